@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, then builds and runs the whole test suite twice: once in the
+# development build and once under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+scripts/check-format.sh
+
+for preset in dev asan; do
+  echo "=== $preset build ==="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  echo "=== $preset tests ==="
+  ctest --preset "$preset"
+done
