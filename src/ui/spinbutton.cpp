@@ -1,0 +1,16 @@
+#include "spinbutton.h"
+
+TSpinButton::TSpinButton(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void TSpinButton::setFocusControl(QWidget *control)
+{
+    FFocusControl = control;
+}
+
+QWidget *TSpinButton::focusControl() const
+{
+    return FFocusControl;
+}

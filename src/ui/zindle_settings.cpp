@@ -1,0 +1,4 @@
+#include "zindle.h"
+
+QStringList TfrmZindle::LoadSettings() { return {}; }
+void TfrmZindle::SaveSettings() {}
