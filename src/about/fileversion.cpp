@@ -1,0 +1,151 @@
+#include "fileversion.h"
+
+#include "versionnote.h"
+
+#include <QFile>
+#include <cstring>
+#include <fcntl.h>
+#include <gelf.h>
+#include <libelf.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zindle {
+
+namespace {
+
+    // libelf must be told which ELF version the caller speaks before any other
+    // call; doing it once per process is enough.
+    bool libelfReady()
+    {
+        static const bool ready = elf_version(EV_CURRENT) != EV_NONE;
+        return ready;
+    }
+
+    class FileDescriptor
+    {
+    public:
+        explicit FileDescriptor(int fd)
+            : m_fd(fd)
+        { }
+        ~FileDescriptor()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        FileDescriptor(const FileDescriptor &) = delete;
+        FileDescriptor &operator=(const FileDescriptor &) = delete;
+        int get() const { return m_fd; }
+
+    private:
+        int m_fd;
+    };
+
+    struct ElfDeleter
+    {
+        void operator()(Elf *elf) const { elf_end(elf); }
+    };
+    using ElfHandle = std::unique_ptr<Elf, ElfDeleter>;
+
+    // A 32-bit word of the descriptor in the file's byte order.
+    quint32 descWord(const unsigned char *bytes, bool bigEndian)
+    {
+        if (bigEndian) {
+            return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8)
+                | quint32(bytes[3]);
+        }
+        return (quint32(bytes[3]) << 24) | (quint32(bytes[2]) << 16) | (quint32(bytes[1]) << 8)
+            | quint32(bytes[0]);
+    }
+
+    bool isVersionNote(const GElf_Nhdr &header, const char *name)
+    {
+        return header.n_type == versionnote::kType && header.n_namesz == versionnote::kNameSize
+            && header.n_descsz == versionnote::kDescSize
+            && std::memcmp(name, versionnote::kName, versionnote::kNameSize) == 0;
+    }
+
+    // Looks through the notes of one section; gelf_getnote only hands out notes
+    // whose name and descriptor lie inside the section's data.
+    std::optional<FileVersion> versionInNotes(Elf_Data *data, bool bigEndian)
+    {
+        const auto *bytes = static_cast<const unsigned char *>(data->d_buf);
+        size_t offset = 0;
+        GElf_Nhdr header;
+        size_t nameOffset = 0;
+        size_t descOffset = 0;
+        while ((offset = gelf_getnote(data, offset, &header, &nameOffset, &descOffset)) > 0) {
+            if (!isVersionNote(header, reinterpret_cast<const char *>(bytes + nameOffset)))
+                continue;
+            const quint32 ms = descWord(bytes + descOffset, bigEndian);
+            const quint32 ls = descWord(bytes + descOffset + 4, bigEndian);
+            return FileVersion { quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16),
+                quint16(ls & 0xFFFF) };
+        }
+        return std::nullopt;
+    }
+
+    std::optional<FileVersion> versionInElf(Elf *elf)
+    {
+        if (elf_kind(elf) != ELF_K_ELF)
+            return std::nullopt;
+        const char *ident = elf_getident(elf, nullptr);
+        if (!ident)
+            return std::nullopt;
+        const bool bigEndian = ident[EI_DATA] == ELFDATA2MSB;
+
+        Elf_Scn *section = nullptr;
+        while ((section = elf_nextscn(elf, section)) != nullptr) {
+            GElf_Shdr sectionHeader;
+            if (!gelf_getshdr(section, &sectionHeader) || sectionHeader.sh_type != SHT_NOTE)
+                continue;
+            // A section whose data lies outside the file gives no data here.
+            Elf_Data *data = elf_getdata(section, nullptr);
+            if (!data || !data->d_buf)
+                continue;
+            if (auto version = versionInNotes(data, bigEndian))
+                return version;
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+std::optional<FileVersion> readFileVersion(const QString &fileName)
+{
+    if (fileName.isEmpty() || !libelfReady())
+        return std::nullopt;
+    // O_NONBLOCK keeps a named pipe from holding the caller in open(); only a
+    // regular file is read further.
+    const FileDescriptor fd(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status;
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // ELF_C_READ reads through the descriptor with bounds taken from the
+    // file's size, so a truncated file cannot fault the way a mapping might.
+    const ElfHandle elf(elf_begin(fd.get(), ELF_C_READ, nullptr));
+    if (!elf)
+        return std::nullopt;
+    return versionInElf(elf.get());
+}
+
+QString formatFileVersion(const FileVersion &version, quint16 partCount)
+{
+    if (partCount == 0 || partCount > version.size())
+        partCount = quint16(version.size());
+    QString text = QString::number(version[0]);
+    for (quint16 part = 1; part < partCount; ++part)
+        text += QLatin1Char('.') + QStringLiteral("%1").arg(version[part], 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+} // namespace zindle
+
+void GetFileVersionText(const QString &FileName, quint16 PartCount, QString &Text)
+{
+    Text.clear();
+    if (const auto version = zindle::readFileVersion(FileName))
+        Text = zindle::formatFileVersion(*version, PartCount);
+}

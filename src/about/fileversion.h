@@ -1,0 +1,31 @@
+// The file version of an executable as a dotted text.
+//
+// The version is the note that the build embeds into the ELF executable
+// (versionnote.h). Reading it goes through libelf, which checks every offset
+// and size against the file, so a truncated or damaged file yields "no
+// version" rather than a read beyond its data.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+namespace zindle {
+
+// The four 16-bit parts of a file version, most significant first.
+using FileVersion = std::array<quint16, 4>;
+
+// The file version embedded in the ELF file at fileName; nothing when the file
+// does not exist, cannot be read, is no ELF file, is damaged or has no note.
+std::optional<FileVersion> readFileVersion(const QString &fileName);
+
+// The dotted text of the first partCount parts (0 and above 4 mean 4): the
+// first part in plain digits, every further one with at least two.
+QString formatFileVersion(const FileVersion &version, quint16 partCount);
+
+} // namespace zindle
+
+// Empties Text, then sets it to the dotted file version of FileName with
+// PartCount parts; Text stays empty when the file carries no version.
+void GetFileVersionText(const QString &FileName, quint16 PartCount, QString &Text);

@@ -1,0 +1,311 @@
+// The About dialog and the wait window on the offscreen platform. This test
+// program is linked with the project's version note, so its own executable
+// carries the version the dialog reads.
+#include "aboutdia.h"
+#include "fakemaillauncher.h"
+#include "maillauncher.h"
+#include "wait.h"
+#include "waituntil.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using zindle::test::FakeMailLauncher;
+using zindle::test::waitUntil;
+
+namespace {
+
+QString projectVersionText()
+{
+    return QString::asprintf("%d.%.2d.%.2d.%.2d", ZINDLE_TEST_VERSION_PART1,
+        ZINDLE_TEST_VERSION_PART2, ZINDLE_TEST_VERSION_PART3, ZINDLE_TEST_VERSION_PART4);
+}
+
+QPixmap solidPixmap(const QColor &color)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+template<typename T = QLabel> T *control(QWidget &form, const char16_t *name)
+{
+    return form.findChild<T *>(QString::fromUtf16(name));
+}
+
+// Records every URL that the desktop is asked to open with https.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(u"https"_s, this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(u"https"_s); }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Watches the wait windows: how often one was shown and hidden, and whether
+// the mail launcher had already run at each moment.
+class WaitWatcher : public QObject
+{
+public:
+    explicit WaitWatcher(const FakeMailLauncher *launcher = nullptr)
+        : m_launcher(launcher)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WaitWatcher() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    int hidden = 0;
+    bool launcherHadRunWhenShown = false;
+    bool launcherHadRunWhenHidden = false;
+    QString caption;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *wait = qobject_cast<TfrmWait *>(watched);
+        if (!wait)
+            return false;
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            caption = wait->windowTitle();
+            launcherHadRunWhenShown = m_launcher && m_launcher->ran();
+        } else if (event->type() == QEvent::Hide) {
+            ++hidden;
+            launcherHadRunWhenHidden = m_launcher && m_launcher->ran();
+        }
+        return false;
+    }
+
+private:
+    const FakeMailLauncher *m_launcher;
+};
+
+QList<QWidget *> visibleTopLevels()
+{
+    QList<QWidget *> visible;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            visible << widget;
+    }
+    return visible;
+}
+
+class AboutDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QApplication::setApplicationDisplayName(u"Zindle"_s);
+        QApplication::setWindowIcon(QIcon(solidPixmap(Qt::red)));
+        zindle::mapi::setMailLauncherName(u"xdg-email"_s);
+    }
+    void TearDown() override
+    {
+        zindle::mapi::setMailLauncherName(u"xdg-email"_s);
+        QApplication::setWindowIcon(QIcon());
+    }
+};
+
+TEST_F(AboutDialog, ShowsTitleVersionCopyrightAndLinks)
+{
+    TfrmAbout about;
+    EXPECT_EQ(about.windowTitle(), u"About"_s);
+    EXPECT_EQ(about.size(), QSize(384, 221));
+    EXPECT_EQ(control(about, u"lblAppName")->text(), u"Zindle v."_s + projectVersionText());
+    EXPECT_EQ(control(about, u"lblCopyRight")->text(), u"\u00A9 2026 The Zindle developers"_s);
+    EXPECT_EQ(control(about, u"Label1")->text(), u"Website:"_s);
+    EXPECT_EQ(control(about, u"Label2")->text(), u"email:"_s);
+    EXPECT_EQ(control(about, u"lblHyperlink")->text(), u"zindle.app"_s);
+    EXPECT_EQ(control(about, u"lblEmail")->text(), u"hello@zindle.app"_s);
+    EXPECT_EQ(control<QPushButton>(about, u"cmdOk")->text(), u"Ok"_s);
+}
+
+TEST_F(AboutDialog, ProjectVersionReadsOneZeroOneWithTwoDigitParts)
+{
+    if (ZINDLE_TEST_VERSION_PART1 != 1 || ZINDLE_TEST_VERSION_PART2 != 1
+        || ZINDLE_TEST_VERSION_PART3 != 0 || ZINDLE_TEST_VERSION_PART4 != 0)
+        GTEST_SKIP() << "the project's version is no longer 1.1.0.0";
+    TfrmAbout about;
+    EXPECT_EQ(control(about, u"lblAppName")->text(), u"Zindle v.1.01.00.00"_s);
+}
+
+TEST_F(AboutDialog, ControlsStandWhereDesigned)
+{
+    TfrmAbout about;
+    EXPECT_EQ(control(about, u"imgIcon")->geometry(), QRect(29, 25, 32, 32));
+    EXPECT_EQ(control(about, u"lblAppName")->pos(), QPoint(85, 25));
+    EXPECT_EQ(control(about, u"lblCopyRight")->pos(), QPoint(85, 44));
+    EXPECT_EQ(control<QPushButton>(about, u"cmdOk")->geometry(), QRect(148, 179, 75, 25));
+    auto *panel = control<QFrame>(about, u"Panel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(14, 87, 354, 70));
+    for (const char16_t *name : { u"Label1", u"lblHyperlink", u"Label2", u"lblEmail" })
+        EXPECT_EQ(control(about, name)->parentWidget(), panel)
+            << QString::fromUtf16(name).toStdString();
+    EXPECT_EQ(control(about, u"Label1")->pos(), QPoint(17, 16));
+    EXPECT_EQ(control(about, u"lblHyperlink")->pos(), QPoint(84, 16));
+    EXPECT_EQ(control(about, u"Label2")->pos(), QPoint(17, 38));
+    EXPECT_EQ(control(about, u"lblEmail")->pos(), QPoint(84, 38));
+}
+
+TEST_F(AboutDialog, LinksLookLikeLinksAndTitleIsLarger)
+{
+    TfrmAbout about;
+    for (const char16_t *name : { u"lblHyperlink", u"lblEmail" }) {
+        const QLabel *link = control(about, name);
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+    EXPECT_GT(control(about, u"lblAppName")->font().pointSizeF(), about.font().pointSizeF());
+    EXPECT_EQ(control(about, u"lblCopyRight")->font().pointSizeF(), about.font().pointSizeF());
+}
+
+TEST_F(AboutDialog, ShowsTheApplicationIcon)
+{
+    TfrmAbout about;
+    const QPixmap icon = control(about, u"imgIcon")->pixmap();
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(AboutDialog, OkComesFirstInTheTabOrder)
+{
+    TfrmAbout about;
+    about.show();
+    about.activateWindow();
+    EXPECT_TRUE(
+        waitUntil([&] { return about.focusWidget() == control<QPushButton>(about, u"cmdOk"); }));
+}
+
+TEST_F(AboutDialog, OkClosesTheModalDialog)
+{
+    TfrmAbout about;
+    QTimer::singleShot(0, &about,
+        [&] { QTest::mouseClick(control<QPushButton>(about, u"cmdOk"), Qt::LeftButton); });
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutDialog, WebLinkOpensTheCaptionOverHttps)
+{
+    UrlRecorder recorder;
+    TfrmAbout about;
+    about.show();
+    auto *link = control(about, u"lblHyperlink");
+    QTest::mouseClick(link, Qt::LeftButton);
+    // The caption is read at each click.
+    link->setText(u"example.org/zindle"_s);
+    link->adjustSize();
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(recorder.urls,
+        (QList<QUrl> { QUrl(u"https://zindle.app"_s), QUrl(u"https://example.org/zindle"_s) }));
+}
+
+TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
+{
+    FakeMailLauncher launcher;
+    ASSERT_TRUE(launcher.install());
+    WaitWatcher watcher(&launcher);
+    TfrmAbout about;
+    about.show();
+    ASSERT_TRUE(waitUntil([&] { return about.isVisible(); }));
+
+    QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
+
+    EXPECT_EQ(launcher.arguments(), QStringList { u"mailto:hello@zindle.app?subject=Zindle"_s });
+    EXPECT_EQ(watcher.shown, 1);
+    EXPECT_EQ(watcher.hidden, 1);
+    EXPECT_EQ(watcher.caption, u"Please wait..."_s);
+    EXPECT_FALSE(watcher.launcherHadRunWhenShown);
+    EXPECT_TRUE(watcher.launcherHadRunWhenHidden);
+    EXPECT_TRUE(about.findChildren<TfrmWait *>().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &about; }));
+
+    // The caption is read at each click.
+    control(about, u"lblEmail")->setText(u"other@example.org"_s);
+    QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
+    EXPECT_EQ(launcher.arguments(), QStringList { u"mailto:other@example.org?subject=Zindle"_s });
+}
+
+TEST_F(AboutDialog, EmailLinkWithoutLauncherLeavesDialogInFrontAndShowsNothing)
+{
+    zindle::mapi::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
+    WaitWatcher watcher;
+    TfrmAbout about;
+    about.show();
+    ASSERT_TRUE(waitUntil([&] { return about.isVisible(); }));
+
+    QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
+
+    EXPECT_EQ(watcher.shown, 1);
+    EXPECT_EQ(watcher.hidden, 1);
+    EXPECT_TRUE(about.findChildren<TfrmWait *>().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &about; }));
+    EXPECT_EQ(visibleTopLevels(), QList<QWidget *> { &about });
+}
+
+// --- The wait window ------------------------------------------------------
+
+TEST(WaitWindow, CaptionAndText)
+{
+    TfrmWait wait;
+    EXPECT_EQ(wait.windowTitle(), u"Please wait..."_s);
+    EXPECT_EQ(control(wait, u"lblCaption")->text(),
+        u"Please wait while we try to get your default email softaware running..."_s);
+    EXPECT_EQ(control(wait, u"lblCaption")->pos(), QPoint(117, 44));
+    EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+}
+
+TEST(WaitWindow, IconIsPlacedOnlyWhenShown)
+{
+    TfrmWait wait;
+    EXPECT_EQ(control(wait, u"FIcon"), nullptr);
+    wait.show();
+    const QLabel *icon = control(wait, u"FIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_FALSE(icon->pixmap().isNull());
+}
+
+TEST(WaitWindow, IconCentredVerticallyAndAsFarFromTheLeft)
+{
+    TfrmWait wait;
+    wait.show();
+    const QLabel *icon = control(wait, u"FIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(wait.height(), 111);
+    // 111 / 2 - 32 / 2 = 55 - 16
+    EXPECT_EQ(icon->geometry(), QRect(39, 39, 32, 32));
+}
+
+TEST(WaitWindow, WidthFollowsTheMeasuredCaption)
+{
+    TfrmWait wait;
+    wait.show();
+    const QLabel *caption = control(wait, u"lblCaption");
+    const int measured
+        = caption->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, caption->text()).width();
+    EXPECT_GE(caption->width(), measured);
+    EXPECT_EQ(wait.width(), caption->width() + 117 + 39);
+}
+
+} // namespace
+
+#include "aboutforms_test.moc"

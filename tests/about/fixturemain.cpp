@@ -1,0 +1,5 @@
+// A program that does nothing: the version fixtures are only read, never run.
+int main()
+{
+    return 0;
+}
