@@ -31,8 +31,10 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 class TFontListBox;
+class TFontRowDelegate;
 class TSpinButton;
 class TThreadZindle;
 
@@ -85,6 +87,10 @@ private:
     // Close handler; returns false when the close must not complete.
     bool FormClose();
     bool ShowFontHint(TFontListBox *list, QEvent *event);
+    void decideFontHint(TFontListBox *list, QPoint pos, QPoint globalPos);
+    void recheckFontHint();
+    bool editorShortcut(QEvent *event);
+    bool sizeBoxEvent(QLineEdit *box, QEvent *event);
     bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
     void txtFontSizeExit(QLineEdit *sender);
     void StepSize(QWidget *control, bool up, int limit);
@@ -130,6 +136,12 @@ private:
     QAction *mnuCopy = nullptr;
     QAction *mnuPaste = nullptr;
     QMenu *pmuDontClick = nullptr;
+
+    // Paints and measures the rows of both lists; shares its metrics cache.
+    TFontRowDelegate *FRowDelegate = nullptr;
+    // Re-decides a shown font hint while the pointer stays over its list.
+    QTimer *FHintTimer = nullptr;
+    TFontListBox *FHintShownList = nullptr;
 
     // The worker of the latest run; it owns itself, so this only observes it.
     QPointer<TThreadZindle> FWorker;

@@ -1,0 +1,36 @@
+#include "fonthint.h"
+
+#include <QFontMetrics>
+
+TFontHintDecision DecideFontHint(const TFontHintQuery &query, TFontHintMemory memory)
+{
+    if (!query.list || query.row < 0)
+        return {};
+    if (query.textWidth + kHintTextSlack < query.cursorX)
+        return {};
+    if (query.list == memory.list && query.row == memory.row) {
+        return { true, memory.pos };
+    }
+    memory.list = query.list;
+    memory.row = query.row;
+    memory.pos = query.hintPos;
+    return { true, query.hintPos };
+}
+
+QStringList WrapHintText(const QString &text, const QFontMetrics &metrics, int maxWidth)
+{
+    QStringList lines;
+    QString line;
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (const QString &word : words) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > maxWidth) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines.append(line);
+    return lines;
+}

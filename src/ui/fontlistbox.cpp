@@ -1,0 +1,157 @@
+#include "fontlistbox.h"
+
+#include <QCollator>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <algorithm>
+
+namespace {
+
+const QCollator &nameCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+} // namespace
+
+TFontListBox::TFontListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    // Rows differ in height (each is drawn in its own face).
+    setUniformItemSizes(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+bool TFontListBox::nameLess(const QString &left, const QString &right)
+{
+    return nameCollator().compare(left, right) < 0;
+}
+
+void TFontListBox::setSorted(bool sorted)
+{
+    FSorted = sorted;
+    if (!sorted)
+        return;
+    QStringList all = names();
+    std::stable_sort(all.begin(), all.end(), nameLess);
+    clear();
+    addItems(all);
+}
+
+bool TFontListBox::isSorted() const
+{
+    return FSorted;
+}
+
+void TFontListBox::addName(const QString &name)
+{
+    if (!FSorted) {
+        addItem(name);
+        return;
+    }
+    // After any equal names, so equal names keep their order of arrival.
+    int lo = 0;
+    int hi = count();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (nameLess(name, item(mid)->text()))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    insertItem(lo, name);
+}
+
+int TFontListBox::indexOfName(const QString &name) const
+{
+    for (int row = 0; row < count(); ++row) {
+        if (QString::compare(item(row)->text(), name, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+void TFontListBox::deleteRow(int row)
+{
+    if (row >= 0 && row < count())
+        delete takeItem(row);
+}
+
+QStringList TFontListBox::names() const
+{
+    QStringList result;
+    result.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        result.append(item(row)->text());
+    return result;
+}
+
+QString TFontListBox::name(int row) const
+{
+    const QListWidgetItem *rowItem = item(row);
+    return rowItem ? rowItem->text() : QString();
+}
+
+bool TFontListBox::acceptsDragFrom(QObject *source)
+{
+    bool accept = false;
+    Q_EMIT dragOver(this, source, accept);
+    return accept;
+}
+
+void TFontListBox::dropFrom(QObject *source)
+{
+    Q_EMIT dragDrop(this, source);
+}
+
+void TFontListBox::startDrag(Qt::DropActions supportedActions)
+{
+    const QList<QListWidgetItem *> items = selectedItems();
+    if (items.isEmpty())
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mimeData(items));
+    // The drop handler moves the rows itself; whatever the drop reports,
+    // nothing is removed here.
+    drag->exec(supportedActions, Qt::MoveAction);
+}
+
+void TFontListBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDragFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TFontListBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (acceptsDragFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TFontListBox::dropEvent(QDropEvent *event)
+{
+    if (!acceptsDragFrom(event->source())) {
+        event->ignore();
+        return;
+    }
+    // Reported as a copy so that no view removes rows on its own.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    dropFrom(event->source());
+}

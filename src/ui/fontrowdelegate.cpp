@@ -1,0 +1,75 @@
+#include "fontrowdelegate.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+
+TFontRowDelegate::TFontRowDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+QFont TFontRowDelegate::rowFont(const QString &name)
+{
+    QFont font(name);
+    font.setPointSize(kRowFontSize);
+    return font;
+}
+
+const TFontRowDelegate::TRowMetrics &TFontRowDelegate::metrics(const QString &name) const
+{
+    auto found = FMetrics.constFind(name);
+    if (found != FMetrics.constEnd())
+        return *found;
+    const QFontMetrics fm(rowFont(name));
+    return *FMetrics.insert(name, TRowMetrics { fm.height(), fm.horizontalAdvance(name) });
+}
+
+int TFontRowDelegate::rowHeight(const QString &name) const
+{
+    return metrics(name).height + kRowHeightExtra;
+}
+
+int TFontRowDelegate::textWidth(const QString &name) const
+{
+    return metrics(name).width;
+}
+
+void TFontRowDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group
+        = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+
+    painter->save();
+    painter->fillRect(option.rect,
+        selected ? option.palette.brush(group, QPalette::Highlight)
+                 : option.palette.brush(group, QPalette::Base));
+    const QFont font = rowFont(name);
+    painter->setFont(font);
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const QFontMetrics fm(font);
+    painter->drawText(
+        QPoint(option.rect.left(), option.rect.top() + kRowTextTop + fm.ascent()), name);
+    painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor
+            = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+QSize TFontRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString name = index.data(Qt::DisplayRole).toString();
+    return { qMax(option.rect.width(), textWidth(name)), rowHeight(name) };
+}

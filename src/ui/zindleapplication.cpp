@@ -1,0 +1,23 @@
+#include "zindleapplication.h"
+
+#include "errorbox.h"
+
+#include <exception>
+
+TZindleApplication::TZindleApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // The name, not the display name: a display name would be appended to
+    // every window title ("Zindle!! - Zindle").
+    setApplicationName(QString::fromUtf16(kApplicationTitle));
+}
+
+bool TZindleApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    }
+    return false;
+}

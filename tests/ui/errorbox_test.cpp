@@ -1,0 +1,70 @@
+#include "errorbox.h"
+#include "messageboxwatcher.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct TFullStopCase
+{
+    const char *name;
+    const char16_t *message;
+    const char16_t *shown;
+};
+
+class ErrorBoxTextTest : public testing::TestWithParam<TFullStopCase>
+{
+};
+
+TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersThatSortAfterIt)
+{
+    EXPECT_EQ(
+        ErrorBoxText(QString::fromUtf16(GetParam().message)), QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
+    testing::Values(TFullStopCase { "Letter", u"'' is not a valid integer value",
+                        u"'' is not a valid integer value." },
+        TFullStopCase {
+            "Quote", u"'x' is not a valid integer value'", u"'x' is not a valid integer value'" },
+        TFullStopCase { "Digit", u"Error 42", u"Error 42." },
+        TFullStopCase { "FullStop", u"Done.", u"Done." },
+        TFullStopCase { "Question", u"Really?", u"Really?." },
+        TFullStopCase { "Exclamation", u"Stop!", u"Stop!" },
+        TFullStopCase { "Parenthesis", u"(see above)", u"(see above)" },
+        TFullStopCase { "Slash", u"path/", u"path/." },
+        TFullStopCase { "Space", u"trailing ", u"trailing " },
+        TFullStopCase { "NonAscii", u"Gr\u00fc\u00dfe", u"Gr\u00fc\u00dfe." },
+        TFullStopCase { "Empty", u"", u"" }),
+    [](const testing::TestParamInfo<TFullStopCase> &info) { return std::string(info.param.name); });
+
+TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
+{
+    TMessageBoxWatcher watcher;
+    bool after = false;
+    const bool completed = RunReported([&] {
+        throw std::runtime_error("'abc' is not a valid integer value");
+        after = true;
+    });
+
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(after);
+    ASSERT_TRUE(watcher.seen().shown);
+    EXPECT_EQ(watcher.seen().title, QStringLiteral("Zindle"));
+    EXPECT_EQ(watcher.seen().text, QStringLiteral("'abc' is not a valid integer value."));
+    EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(watcher.seen().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(watcher.seen().buttonCount, 1);
+}
+
+TEST(RunReportedTest, AHandlerThatSucceedsShowsNothing)
+{
+    TMessageBoxWatcher watcher;
+    bool ran = false;
+    EXPECT_TRUE(RunReported([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(watcher.seen().shown);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The font hint: the decision table, the wrapping, and the hint shown on the
+// real lists.
+#include "fonthint.h"
+#include "fontlistbox.h"
+#include "fontrowdelegate.h"
+#include "waituntil.h"
+#include "windowaccess.h"
+#include "zindle.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using zindle::test::waitUntil;
+
+const int kSystemList = 1;
+const int kSelectedList = 2;
+
+struct THintCase
+{
+    const char *name;
+    const int *list; // null: the pointer is over some other control
+    int row; // -1: on no row
+    int pointerRightOfText;
+    const int *lastList; // the memory before the decision
+    int lastRow;
+    bool shows;
+    bool keepsLastPlace;
+};
+
+class FontHintDecisionTest : public testing::TestWithParam<THintCase>
+{
+};
+
+TEST_P(FontHintDecisionTest, DecidesWhetherAndWhereTheHintShows)
+{
+    const THintCase &row = GetParam();
+    const QPoint lastPlace(300, 400);
+    const QPoint newPlace(120, 240);
+    const void *lastList = row.lastList;
+    int lastRow = row.lastRow;
+    QPoint lastPos = lastPlace;
+
+    TFontHintQuery query;
+    query.list = row.list;
+    query.row = row.row;
+    query.textWidth = 80;
+    query.cursorX = 80 + row.pointerRightOfText;
+    query.hintPos = newPlace;
+    const TFontHintDecision decision = DecideFontHint(query, { lastList, lastRow, lastPos });
+
+    EXPECT_EQ(decision.show, row.shows);
+    if (!row.shows) {
+        // A refusal leaves the memory as it was.
+        EXPECT_EQ(lastList, row.lastList);
+        EXPECT_EQ(lastRow, row.lastRow);
+        EXPECT_EQ(lastPos, lastPlace);
+        return;
+    }
+    EXPECT_EQ(decision.pos, row.keepsLastPlace ? lastPlace : newPlace);
+    EXPECT_EQ(lastList, row.list);
+    EXPECT_EQ(lastRow, row.row);
+    EXPECT_EQ(lastPos, decision.pos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, FontHintDecisionTest,
+    testing::Values(THintCase { "FifteenPixelsRightOfTextShows", &kSystemList, 3, 15, nullptr, -1,
+                        true, false },
+        THintCase { "TwentyPixelsRightOfTextShows", &kSystemList, 3, 20, nullptr, -1, true, false },
+        THintCase { "TwentyFivePixelsRightOfTextRefused", &kSystemList, 3, 25, &kSystemList, 2,
+            false, false },
+        THintCase { "OnTheTextShows", &kSelectedList, 0, -40, nullptr, -1, true, false },
+        THintCase { "BelowTheLastRowRefused", &kSystemList, -1, 0, &kSystemList, 1, false, false },
+        THintCase { "NotAListRefused", nullptr, 3, 0, &kSystemList, 3, false, false },
+        THintCase {
+            "FirstHintOnRowZeroShowsAtThePointer", &kSystemList, 0, 0, nullptr, -1, true, false },
+        THintCase { "SameRowKeepsItsPlace", &kSystemList, 4, 0, &kSystemList, 4, true, true },
+        THintCase { "OtherRowMovesToThePointer", &kSystemList, 5, 0, &kSystemList, 4, true, false },
+        THintCase { "SameRowOfTheOtherListMovesToThePointer", &kSelectedList, 4, 0, &kSystemList, 4,
+            true, false }),
+    [](const testing::TestParamInfo<THintCase> &info) { return std::string(info.param.name); });
+
+TEST(WrapHintTextTest, BreaksAtSpacesWithinTheWidthAndKeepsLongWordsWhole)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    const QString name = u"Noto Sans Canadian Aboriginal Syllabics Extended Bold"_s;
+    const QStringList lines = WrapHintText(name, metrics, 150);
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(u' '), name);
+    for (const QString &line : lines) {
+        if (line.contains(u' ')) {
+            EXPECT_LE(metrics.horizontalAdvance(line), 150) << qPrintable(line);
+        }
+    }
+    EXPECT_EQ(WrapHintText(u"Short"_s, metrics, 150), QStringList { u"Short"_s });
+    const QString longWord(60, u'W');
+    EXPECT_EQ(WrapHintText(longWord + u" x"_s, metrics, 150), (QStringList { longWord, u"x"_s }));
+}
+
+// The hint on the real list, asked for as the platform does when the pointer
+// rests.
+class FontHintOnListTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TfrmZindle>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        selected = controlOf<TFontListBox>(*window, "lsUseFonts");
+        selected->addName(u"DejaVu Serif"_s);
+        selected->doItemsLayout();
+        rowRect = selected->visualItemRect(selected->item(0));
+        textWidth = static_cast<TFontRowDelegate *>(selected->itemDelegate())
+                        ->textWidth(u"DejaVu Serif"_s);
+    }
+
+    void TearDown() override { QToolTip::hideText(); }
+
+    void restPointerAt(QPoint pos)
+    {
+        QHelpEvent event(QEvent::ToolTip, pos, selected->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(selected->viewport(), &event);
+    }
+
+    std::unique_ptr<TfrmZindle> window;
+    TFontListBox *selected = nullptr;
+    QRect rowRect;
+    int textWidth = 0;
+};
+
+TEST_F(FontHintOnListTest, FifteenPixelsRightOfTheTextShowsTheFullName)
+{
+    restPointerAt(QPoint(textWidth + 15, rowRect.center().y()));
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_TRUE(QToolTip::text().contains(u"DejaVu Serif"_s)) << qPrintable(QToolTip::text());
+}
+
+TEST_F(FontHintOnListTest, TwentyFivePixelsRightOfTheTextHidesTheHint)
+{
+    restPointerAt(QPoint(textWidth / 2, rowRect.center().y()));
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    restPointerAt(QPoint(textWidth + 25, rowRect.center().y()));
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+}
+
+TEST_F(FontHintOnListTest, BelowTheLastRowShowsNoHint)
+{
+    ASSERT_LT(rowRect.bottom() + 10, selected->viewport()->height());
+    restPointerAt(QPoint(5, rowRect.bottom() + 10));
+    QApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+} // namespace

@@ -1,0 +1,546 @@
+// The main window as made and shown: its controls, layout, keyboard, the
+// editor's menu and its clipboard commands.
+#include "fontlistbox.h"
+#include "waituntil.h"
+#include "windowaccess.h"
+#include "zindle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using zindle::test::waitUntil;
+using namespace Qt::StringLiterals;
+
+QString captionOf(const QObject *control)
+{
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *group = qobject_cast<const QGroupBox *>(control))
+        return group->title();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *editor = qobject_cast<const QTextEdit *>(control))
+        return editor->toPlainText();
+    if (auto *action = qobject_cast<const QAction *>(control))
+        return action->text();
+    return {};
+}
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TfrmZindle>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }
+
+    // Puts the focus on a control and waits until it has it.
+    void focus(QWidget *control)
+    {
+        control->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(waitUntil([control] { return control->hasFocus(); }));
+    }
+
+    std::unique_ptr<TfrmZindle> window;
+};
+
+// ---------------------------------------------------------------- controls
+
+struct TControlCase
+{
+    const char *name;
+    const char *kind;
+    const char *parent;
+    const char16_t *caption;
+};
+
+class ControlTableTest : public MainWindowTest, public testing::WithParamInterface<TControlCase>
+{
+};
+
+TEST_P(ControlTableTest, ControlHasItsKindParentAndCaption)
+{
+    const TControlCase &row = GetParam();
+    QObject *found = window->findChild<QObject *>(QString::fromLatin1(row.name));
+    ASSERT_NE(found, nullptr);
+    EXPECT_STREQ(found->metaObject()->className(), row.kind);
+    const QObject *parent = found->parent();
+    if (auto *action = qobject_cast<QAction *>(found))
+        parent = action->associatedObjects().value(0);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->objectName(), QString::fromLatin1(row.parent));
+    EXPECT_EQ(captionOf(found), QString::fromUtf16(row.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ControlTableTest,
+    testing::Values(TControlCase { "Label1", "QLabel", "frmZindle", u"&System Fonts" },
+        TControlCase { "lstAllFonts", "TFontListBox", "frmZindle", u"" },
+        TControlCase { "spdLeft", "QToolButton", "frmZindle", u"<<" },
+        TControlCase { "spdRight", "QToolButton", "frmZindle", u">>" },
+        TControlCase { "Label2", "QLabel", "frmZindle", u"Selected &Fonts" },
+        TControlCase { "lsUseFonts", "TFontListBox", "frmZindle", u"" },
+        TControlCase { "lblText", "QLabel", "frmZindle", u"&Text" },
+        TControlCase { "rteText", "QTextEdit", "frmZindle", u"Put your text in here!" },
+        TControlCase { "grpWorking", "QGroupBox", "frmZindle", u"Working...." },
+        TControlCase { "prgBar", "QProgressBar", "grpWorking", u"" },
+        TControlCase { "cmdCancel", "QPushButton", "grpWorking", u"Cancel" },
+        TControlCase { "grpSizeOpt", "QGroupBox", "frmZindle", u"Font Size Options" },
+        TControlCase { "rdoSameSize", "QRadioButton", "grpSizeOpt", u"All fonts the same size" },
+        TControlCase { "rdoRandSize", "QRadioButton", "grpSizeOpt", u"Use random sizes" },
+        TControlCase { "pnlFont", "QWidget", "grpSizeOpt", u"" },
+        TControlCase { "txtFontSize", "QLineEdit", "pnlFont", u"10" },
+        TControlCase { "spnButton", "TSpinButton", "pnlFont", u"" },
+        TControlCase { "pnlMin", "QWidget", "grpSizeOpt", u"" },
+        TControlCase { "Label3", "QLabel", "pnlMin", u"Minimum Font Size" },
+        TControlCase { "txtMinFont", "QLineEdit", "pnlMin", u"10" },
+        TControlCase { "spnMinFont", "TSpinButton", "pnlMin", u"" },
+        TControlCase { "grpCase", "QGroupBox", "frmZindle", u"Text Case" },
+        TControlCase { "rdoLower", "QRadioButton", "grpCase", u"Lower Case" },
+        TControlCase { "rdoUpper", "QRadioButton", "grpCase", u"Upper Case" },
+        TControlCase { "rdoMixed", "QRadioButton", "grpCase", u"Mixed Case" },
+        TControlCase { "rdoDontChange", "QRadioButton", "grpCase", u"Leave Case as is" },
+        TControlCase { "grpTypeOpt", "QGroupBox", "frmZindle", u"Font Type Options" },
+        TControlCase {
+            "rdoCycle", "QRadioButton", "grpTypeOpt", u"Cycle Through the selected fonts" },
+        TControlCase { "rdoRnd", "QRadioButton", "grpTypeOpt", u"Randomise the font order" },
+        TControlCase { "cmdRedo", "QPushButton", "frmZindle", u"Update" },
+        TControlCase { "cmdAbout", "QPushButton", "frmZindle", u"About" },
+        TControlCase { "cmdDone", "QPushButton", "frmZindle", u"Done" },
+        TControlCase { "pmuPopup", "QMenu", "frmZindle", u"" },
+        TControlCase { "mnuSelAll", "QAction", "pmuPopup", u"Select All" },
+        TControlCase { "mnuCopy", "QAction", "pmuPopup", u"Copy" },
+        TControlCase { "mnuPaste", "QAction", "pmuPopup", u"Paste" },
+        TControlCase { "pmuDontClick", "QMenu", "frmZindle", u"" }),
+    [](const testing::TestParamInfo<TControlCase> &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, WindowIsAFixedSizeWindowWithoutMaximizeBox)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zindle!!"));
+    EXPECT_EQ(window->size(), QSize(799, 394));
+    EXPECT_EQ(window->minimumSize(), QSize(799, 394));
+    EXPECT_EQ(window->maximumSize(), QSize(799, 394));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(MainWindowTest, WindowIsCentredWhenFirstShown)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    // The platform's frame may shift the client area by a few pixels.
+    const QPoint offset = window->geometry().center() - screen.center();
+    EXPECT_LE(std::abs(offset.x()), 10) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 30) << offset.y();
+}
+
+TEST_F(MainWindowTest, AsMadeTheOptionsAreTheDesignsAndTheWorkingGroupIsHidden)
+{
+    EXPECT_TRUE(control<QRadioButton>("rdoSameSize")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("rdoCycle")->isChecked());
+    EXPECT_FALSE(control<QGroupBox>("grpWorking")->isVisible());
+    EXPECT_TRUE(control<QTextEdit>("rteText")->isVisible());
+    EXPECT_FALSE(control<QWidget>("pnlMin")->isVisible());
+    EXPECT_TRUE(control<QWidget>("pnlFont")->isVisible());
+    auto *bar = control<QProgressBar>("prgBar");
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_TRUE(control<QPushButton>("cmdRedo")->isDefault());
+    auto *editor = control<QTextEdit>("rteText");
+    EXPECT_TRUE(editor->acceptRichText());
+    EXPECT_EQ(editor->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The first start without a settings file. Which case button is checked then
+// comes from the settings loader and is checked with it.
+TEST_F(MainWindowTest, FirstStartListsEveryInstalledFontAndSelectsNone)
+{
+    auto *system = control<TFontListBox>("lstAllFonts");
+    auto *selected = control<TFontListBox>("lsUseFonts");
+    QStringList installed = QFontDatabase::families();
+    std::stable_sort(installed.begin(), installed.end(), TFontListBox::nameLess);
+
+    EXPECT_EQ(system->names(), installed);
+    EXPECT_TRUE(system->names().contains(QStringLiteral("DejaVu Sans")));
+    EXPECT_EQ(selected->count(), 0);
+    EXPECT_TRUE(system->isSorted());
+    EXPECT_TRUE(selected->isSorted());
+    EXPECT_EQ(control<QLineEdit>("txtFontSize")->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>("txtMinFont")->text(), QStringLiteral("10"));
+    EXPECT_EQ(
+        control<QTextEdit>("rteText")->toPlainText(), QStringLiteral("Put your text in here!"));
+    EXPECT_EQ(system->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(selected->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheDesign)
+{
+    const QStringList expected = { u"lstAllFonts"_s, u"lsUseFonts"_s, u"cmdRedo"_s,
+        u"rdoSameSize"_s, u"rdoRandSize"_s, u"txtFontSize"_s, u"txtMinFont"_s, u"rdoLower"_s,
+        u"rdoUpper"_s, u"rdoMixed"_s, u"rdoDontChange"_s, u"rdoCycle"_s, u"rdoRnd"_s, u"cmdDone"_s,
+        u"cmdCancel"_s, u"rteText"_s, u"cmdAbout"_s };
+    QStringList chain;
+    QWidget *start = control<QWidget>("lstAllFonts");
+    QWidget *w = start;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != start && chain.size() < 100);
+    EXPECT_EQ(chain, expected);
+}
+
+// ---------------------------------------------------------------- layout
+
+QRect geometryIn(QWidget *window, QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+TEST_F(MainWindowTest, LayoutFollowsTheOutline)
+{
+    QWidget *w = window.get();
+    const QRect system = geometryIn(w, control<QWidget>("lstAllFonts"));
+    const QRect selected = geometryIn(w, control<QWidget>("lsUseFonts"));
+    const QRect left = geometryIn(w, control<QWidget>("spdLeft"));
+    const QRect right = geometryIn(w, control<QWidget>("spdRight"));
+    const QRect editor = geometryIn(w, control<QWidget>("rteText"));
+    const QRect textLabel = geometryIn(w, control<QWidget>("lblText"));
+    const QRect sizes = geometryIn(w, control<QWidget>("grpSizeOpt"));
+    const QRect cases = geometryIn(w, control<QWidget>("grpCase"));
+    const QRect types = geometryIn(w, control<QWidget>("grpTypeOpt"));
+    const QRect update = geometryIn(w, control<QWidget>("cmdRedo"));
+    const QRect about = geometryIn(w, control<QWidget>("cmdAbout"));
+    const QRect done = geometryIn(w, control<QWidget>("cmdDone"));
+
+    EXPECT_LT(system.right(), left.left());
+    EXPECT_LT(left.right(), selected.left());
+    EXPECT_LT(left.bottom(), right.top());
+    EXPECT_LT(selected.right(), editor.left());
+    EXPECT_LT(geometryIn(w, control<QWidget>("Label1")).bottom(), system.top());
+    EXPECT_LT(geometryIn(w, control<QWidget>("Label2")).bottom(), selected.top());
+    EXPECT_LT(textLabel.bottom(), editor.top());
+    EXPECT_EQ(geometryIn(w, control<QWidget>("grpWorking")), editor);
+    for (const QRect &group : { sizes, cases, types }) {
+        EXPECT_LT(system.bottom(), group.top());
+        EXPECT_LT(editor.bottom(), group.top());
+    }
+    EXPECT_EQ(sizes.size(), QSize(289, 125));
+    EXPECT_LT(sizes.right(), cases.left());
+    EXPECT_LT(cases.right(), types.left());
+    EXPECT_LT(types.right(), update.left());
+    EXPECT_LT(update.bottom(), about.top());
+    EXPECT_LT(about.bottom(), done.top());
+    EXPECT_TRUE(w->rect().contains(done));
+    EXPECT_TRUE(w->rect().contains(editor));
+}
+
+// Every caption fits its control in the desktop's font: nothing is cut off.
+TEST_F(MainWindowTest, EveryCaptionFitsItsControl)
+{
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLabel *>(widget))
+            continue;
+        if (captionOf(widget).isEmpty())
+            continue;
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << qPrintable(widget->objectName());
+        EXPECT_GE(widget->height(), widget->sizeHint().height() - 4)
+            << qPrintable(widget->objectName());
+        const QWidget *parent = widget->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(widget->geometry()))
+            << qPrintable(widget->objectName());
+    }
+    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+        EXPECT_GE(group->width(), group->minimumSizeHint().width())
+            << qPrintable(group->objectName());
+}
+
+// ---------------------------------------------------------------- keyboard
+
+struct TDialogKeyCase
+{
+    const char *name;
+    const char *focused;
+    Qt::Key key;
+    bool pressesUpdate;
+    bool closes;
+};
+
+class DialogKeyTest : public MainWindowTest, public testing::WithParamInterface<TDialogKeyCase>
+{
+};
+
+TEST_P(DialogKeyTest, KeyActsAsTheWindowsDialogKey)
+{
+    const TDialogKeyCase &row = GetParam();
+    QSignalSpy updates(control<QPushButton>("cmdRedo"), &QPushButton::clicked);
+    QWidget *focused = control<QWidget>(row.focused);
+    focus(focused);
+    QTest::keyClick(focused, row.key);
+
+    EXPECT_EQ(updates.size(), row.pressesUpdate ? 1 : 0);
+    EXPECT_EQ(window->isVisible(), !row.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
+    testing::Values(
+        TDialogKeyCase { "EnterInSystemList", "lstAllFonts", Qt::Key_Return, true, false },
+        TDialogKeyCase { "EnterInSelectedList", "lsUseFonts", Qt::Key_Return, true, false },
+        TDialogKeyCase { "KeypadEnterInRadioButton", "rdoCycle", Qt::Key_Enter, true, false },
+        TDialogKeyCase { "EnterInSizeBox", "txtFontSize", Qt::Key_Return, true, false },
+        TDialogKeyCase { "EnterOnUpdate", "cmdRedo", Qt::Key_Return, true, false },
+        TDialogKeyCase { "EnterOnDonePressesDone", "cmdDone", Qt::Key_Return, false, true },
+        TDialogKeyCase { "EnterInEditorMakesALine", "rteText", Qt::Key_Return, false, false },
+        TDialogKeyCase { "EscInSystemList", "lstAllFonts", Qt::Key_Escape, false, true },
+        TDialogKeyCase { "EscInEditor", "rteText", Qt::Key_Escape, false, true },
+        TDialogKeyCase { "EscInSizeBox", "txtMinFont", Qt::Key_Escape, false, true },
+        TDialogKeyCase { "EscOnUpdate", "cmdRedo", Qt::Key_Escape, false, true }),
+    [](const testing::TestParamInfo<TDialogKeyCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(MainWindowTest, EnterInTheEditorMakesANewLine)
+{
+    auto *editor = control<QTextEdit>("rteText");
+    focus(editor);
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Put your text in here!\n"));
+}
+
+TEST_F(MainWindowTest, DoneClosesTheWindow)
+{
+    QTest::mouseClick(control<QPushButton>("cmdDone"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+struct TMnemonicCase
+{
+    const char *name;
+    Qt::Key key;
+    const char *focusedAfter;
+};
+
+class MnemonicTest : public MainWindowTest, public testing::WithParamInterface<TMnemonicCase>
+{
+};
+
+TEST_P(MnemonicTest, AltKeyMovesTheFocusThroughTheLabel)
+{
+    focus(control<QWidget>("cmdAbout"));
+    QTest::keyClick(window.get(), GetParam().key, Qt::AltModifier);
+    QWidget *expected = control<QWidget>(GetParam().focusedAfter);
+    EXPECT_TRUE(waitUntil([expected] { return expected->hasFocus(); }, 1000)) << qPrintable(
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, MnemonicTest,
+    testing::Values(TMnemonicCase { "AltS", Qt::Key_S, "lstAllFonts" },
+        TMnemonicCase { "AltF", Qt::Key_F, "lsUseFonts" },
+        TMnemonicCase { "AltTGoesNowhere", Qt::Key_T, "cmdAbout" }),
+    [](const testing::TestParamInfo<TMnemonicCase> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- editor menu
+
+class EditorMenuTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        editor = control<QTextEdit>("rteText");
+        menu = control<QMenu>("pmuPopup");
+        copy = control<QAction>("mnuCopy");
+    }
+
+    void TearDown() override
+    {
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        MainWindowTest::TearDown();
+    }
+
+    void selectText(int from, int to)
+    {
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+    }
+
+    // A right click on the editor: opens the menu and leaves it open.
+    void openMenuByRightClick()
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+            editor->viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(editor->viewport(), &event);
+        ASSERT_TRUE(waitUntil([this] { return menu->isVisible(); }));
+    }
+
+    void closeMenu()
+    {
+        menu->close();
+        ASSERT_TRUE(waitUntil([this] { return !menu->isVisible(); }));
+    }
+
+    QTextEdit *editor = nullptr;
+    QMenu *menu = nullptr;
+    QAction *copy = nullptr;
+};
+
+TEST_F(EditorMenuTest, RightClickOpensTheMenuWithCopyDisabledWithoutASelection)
+{
+    selectText(3, 3);
+    openMenuByRightClick();
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_TRUE(control<QAction>("mnuSelAll")->isEnabled());
+    EXPECT_TRUE(control<QAction>("mnuPaste")->isEnabled());
+}
+
+TEST_F(EditorMenuTest, RightClickOpensTheMenuWithCopyEnabledForASelection)
+{
+    selectText(0, 3);
+    openMenuByRightClick();
+    EXPECT_TRUE(copy->isEnabled());
+}
+
+TEST_F(EditorMenuTest, CtrlCWithoutASelectionLeavesTheClipboardAsItWas)
+{
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    focus(editor);
+    selectText(4, 4);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_FALSE(copy->isEnabled());
+}
+
+TEST_F(EditorMenuTest, CtrlCCopiesASelectionWhateverCopysStateWasWhenTheMenuLastOpened)
+{
+    selectText(2, 2);
+    openMenuByRightClick();
+    ASSERT_FALSE(copy->isEnabled());
+    closeMenu();
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    focus(editor);
+    selectText(0, 3);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Put"));
+}
+
+TEST_F(EditorMenuTest, CopyKeepsEachCharactersFaceAndSizeAsHtml)
+{
+    editor->setPlainText(QStringLiteral("ab"));
+    QTextCharFormat serif;
+    serif.setFontFamilies({ QStringLiteral("DejaVu Serif") });
+    serif.setFontPointSize(31);
+    selectText(0, 1);
+    editor->textCursor().mergeCharFormat(serif);
+    QTextCharFormat mono;
+    mono.setFontFamilies({ QStringLiteral("DejaVu Sans Mono") });
+    mono.setFontPointSize(7);
+    selectText(1, 2);
+    editor->textCursor().mergeCharFormat(mono);
+
+    focus(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QStringLiteral("ab"));
+    ASSERT_TRUE(copied->hasHtml());
+    const QString html = copied->html();
+    EXPECT_TRUE(html.contains(QStringLiteral("DejaVu Serif"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("font-size:31pt"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("DejaVu Sans Mono"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("font-size:7pt"))) << qPrintable(html);
+}
+
+TEST_F(EditorMenuTest, CtrlVPastesRichTextAtTheCaretReplacingTheSelection)
+{
+    auto *data = new QMimeData;
+    data->setHtml(
+        QStringLiteral("<span style=\"font-family:'DejaVu Serif'; font-size:23pt\">XY</span>"));
+    data->setText(QStringLiteral("XY"));
+    QApplication::clipboard()->setMimeData(data);
+
+    focus(editor);
+    selectText(0, 3);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("XY your text in here!"));
+    QTextCursor at = editor->textCursor();
+    at.setPosition(1);
+    EXPECT_EQ(
+        at.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(at.charFormat().fontPointSize(), 23);
+}
+
+TEST_F(EditorMenuTest, CtrlASelectsTheWholeTextAfterPreparingTheMenu)
+{
+    selectText(1, 1);
+    openMenuByRightClick();
+    ASSERT_FALSE(copy->isEnabled());
+    closeMenu();
+
+    focus(editor);
+    selectText(0, 3);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("Put your text in here!"));
+    // The menu's preparation ran first and saw the selection of that moment.
+    EXPECT_TRUE(copy->isEnabled());
+}
+
+TEST_F(EditorMenuTest, MenuEntriesWorkFromTheOpenMenu)
+{
+    selectText(0, 0);
+    openMenuByRightClick();
+    control<QAction>("mnuSelAll")->trigger();
+    closeMenu();
+    EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("Put your text in here!"));
+}
+
+TEST_F(MainWindowTest, RightClickOnASizeBoxOpensNoMenu)
+{
+    for (const char *name : { "txtFontSize", "txtMinFont" }) {
+        auto *box = control<QLineEdit>(name);
+        EXPECT_EQ(box->contextMenuPolicy(), Qt::PreventContextMenu);
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &event);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+    }
+    EXPECT_TRUE(control<QMenu>("pmuDontClick")->actions().isEmpty());
+}
+
+} // namespace

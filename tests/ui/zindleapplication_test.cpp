@@ -1,0 +1,60 @@
+// The application object catches what no handler caught; this binary makes
+// its own TZindleApplication instead of using the shared test main.
+#include "messageboxwatcher.h"
+#include "zindleapplication.h"
+
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class TThrowingObject final : public QObject
+{
+public:
+    int handled = 0;
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Cannot write the settings file");
+        if (event->type() == QEvent::Type(QEvent::User + 1)) {
+            ++handled;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+TEST(ZindleApplicationTest, IsNamedZindle)
+{
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Zindle"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Zindle"));
+}
+
+TEST(ZindleApplicationTest, AnExceptionLeavingAnEventHandlerShowsTheErrorBoxAndTheProgramGoesOn)
+{
+    TThrowingObject target;
+    TMessageBoxWatcher watcher;
+    QEvent failing(QEvent::User);
+    QCoreApplication::sendEvent(&target, &failing);
+
+    ASSERT_TRUE(watcher.seen().shown);
+    EXPECT_EQ(watcher.seen().title, QStringLiteral("Zindle"));
+    EXPECT_EQ(watcher.seen().text, QStringLiteral("Cannot write the settings file."));
+    EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(watcher.seen().buttonCount, 1);
+
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::Type(QEvent::User + 1)));
+    QCoreApplication::sendPostedEvents(&target);
+    EXPECT_EQ(target.handled, 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TZindleApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
