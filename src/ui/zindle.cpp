@@ -1,5 +1,6 @@
 #include "zindle.h"
 
+#include "aboutdia.h"
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
@@ -419,7 +420,15 @@ void TfrmZindle::cmdDoneClick()
     close();
 }
 
-void TfrmZindle::cmdAboutClick() { }
+void TfrmZindle::cmdAboutClick()
+{
+    // A fresh dialog for each press, owned by the window and freed as soon as
+    // its modal showing ends; the modal result is not used. The guarded
+    // pointer copes with the dialog having gone with its owner meanwhile.
+    const QPointer<TfrmAbout> about = new TfrmAbout(this);
+    about->exec();
+    delete about;
+}
 
 void TfrmZindle::pmuPopupPopup()
 {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +122,18 @@ TEST(VersionTextWithoutVersion, UnreadableFileGivesEmptyText)
         GTEST_SKIP() << "this user reads files without read permission (root)";
     QString text = u"left over"_s;
     GetFileVersionText(copy, 4, text);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+// A named pipe must neither hold the caller in open() nor be read.
+TEST(VersionTextWithoutVersion, NamedPipeGivesEmptyTextAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString text = u"left over"_s;
+    GetFileVersionText(pipe, 4, text);
     EXPECT_TRUE(text.isEmpty());
 }
 
