@@ -24,10 +24,12 @@ inline constexpr char16_t kDefaultMailLauncher[] = u"xdg-email";
 QString mailLauncherName();
 void setMailLauncherName(const QString &name);
 
-// Results beside the launcher's own exit status.
-inline constexpr int kLauncherNotFound = -1; // no file of that name where it is looked for
-inline constexpr int kLauncherNotRunnable = 1; // found, but not executable, or did not start or
-                                               // finish normally
+// Results beside the launcher's own exit status. Not found: no file of that
+// name on PATH (or at the path given). Not runnable: a file was found but it
+// lacks the execute permission, could not be started, or was killed before
+// it exited.
+inline constexpr int kLauncherNotFound = -1;
+inline constexpr int kLauncherNotRunnable = 1;
 
 // The mailto: URI that carries the message's recipients, subject and body.
 QString mailtoUri(const MapiMessage &message);
