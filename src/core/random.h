@@ -1,0 +1,23 @@
+// The program's one random generator.
+//
+// Every draw of the program comes from one std::mt19937, seeded once from the
+// clock at start-up (Randomize) and never again, so successive styling runs
+// continue one sequence. It is used on the main thread only, so it takes no
+// lock. Tests seed it with SeedRandom to know the sequence.
+#pragma once
+
+#include <QtGlobal>
+#include <random>
+
+// Seeds the generator from the clock; called once while the program starts.
+void Randomize();
+
+// Seeds the generator with a known value (tests, reproducible figures).
+void SeedRandom(quint32 seed);
+
+// A whole number from 0 to n - 1 with equal chances, without modulo bias;
+// 0 when n is 0.
+quint32 Random(quint32 n);
+
+// The generator itself, for a test that replays the draws of a known seed.
+std::mt19937 &RandomEngine();

@@ -1,0 +1,85 @@
+#include "textpreparation.h"
+
+namespace {
+
+constexpr char16_t kCR = u'\r';
+constexpr char16_t kLF = u'\n';
+constexpr char16_t kSpace = u' ';
+
+QChar LowerChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
+}
+
+QChar UpperChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
+}
+
+} // namespace
+
+QString StripLineBreaks(const QString &text)
+{
+    // Deleting CR LF pairs and searching again from the start reaches the same
+    // result as cancelling each LF against a CR left just before it in the
+    // output (the pair cannot overlap itself), without the quadratic rescan.
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == kLF && !result.isEmpty() && result.back() == kCR)
+            result.chop(1);
+        else
+            result.append(c);
+    }
+    return result;
+}
+
+QString LowerCase(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = LowerChar(c);
+    return result;
+}
+
+QString UpperCase(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = UpperChar(c);
+    return result;
+}
+
+QString MixedCase(const QString &text)
+{
+    QString result = text;
+    bool wordStart = true;
+    for (QChar &c : result) {
+        if (c == kSpace) {
+            wordStart = true;
+        } else if (wordStart) {
+            c = UpperChar(c);
+            wordStart = false;
+        } else {
+            c = LowerChar(c);
+        }
+    }
+    return result;
+}
+
+QString ConvertCase(const QString &text, TCaseMode mode)
+{
+    switch (mode) {
+    case cmLower:
+        return LowerCase(text);
+    case cmUpper:
+        return UpperCase(text);
+    case cmMixed:
+        return MixedCase(text);
+    case cmAsIs:
+        break;
+    }
+    return text;
+}

@@ -1,0 +1,32 @@
+// Text preparation before a styling run: line-break removal and case modes.
+//
+// Every function here is pure: it takes a text and returns a new one, touching
+// no window and keeping no state. They work on UTF-16 code units but change
+// only the ASCII characters CR LF (StripLineBreaks) and A-Z / a-z (the case
+// rules), so a surrogate pair or a combining mark is never altered or split.
+#pragma once
+
+#include <QString>
+
+// The case mode; the numbers are what the settings file stores.
+enum TCaseMode { cmLower = 0, cmUpper = 1, cmMixed = 2, cmAsIs = 3 };
+
+// The text without its CR LF pairs, also those that only meet once the pair
+// between them is gone (CR CR LF LF gives an empty text). A lone CR or LF
+// stays. Runs in linear time.
+QString StripLineBreaks(const QString &text);
+
+// A-Z become a-z; every other character stays.
+QString LowerCase(const QString &text);
+
+// a-z become A-Z; every other character stays.
+QString UpperCase(const QString &text);
+
+// The first character after each space (and the text's first character) after
+// the Upper rule, every other one after the Lower rule. Only the space starts
+// a word.
+QString MixedCase(const QString &text);
+
+// The conversion of the given mode; cmAsIs, and any number outside the four
+// modes, leaves the text as it is.
+QString ConvertCase(const QString &text, TCaseMode mode);

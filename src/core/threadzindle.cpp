@@ -1,0 +1,135 @@
+#include "threadzindle.h"
+
+#include "random.h"
+#include "stylingeditor.h"
+#include "stylingfonts.h"
+#include "stylingprogress.h"
+
+#include <QMetaObject>
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 kProgressEvery = 50;
+
+bool IsSpaceOrLineBreak(const QString &character)
+{
+    if (character.size() != 1)
+        return false;
+    const char16_t c = character.front().unicode();
+    return c == u' ' || c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+TThreadZindle::TThreadZindle()
+{
+    // finished is emitted on the worker thread; the connection queues the
+    // deletion to the main thread, where the object lives. QThread's own
+    // destructor waits for a thread that is still leaving run().
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+TThreadZindle::~TThreadZindle() = default;
+
+void TThreadZindle::StartRun(std::unique_ptr<TStylingEditor> editor,
+    std::unique_ptr<TStylingProgress> progress, quint32 length, bool cycle, bool sameSize,
+    qint32 maxSize, qint32 minSize, std::unique_ptr<TStylingFonts> fonts)
+{
+    FEditor = std::move(editor);
+    FProgress = std::move(progress);
+    FFonts = std::move(fonts);
+    FCycle = cycle;
+    FSameSize = sameSize;
+    FMaxSize = maxSize;
+    FMinSize = minSize;
+    FPos = 0;
+    FCycleCount = 0;
+    FLength = length;
+    if (FLength == 0)
+        Terminate(); // step 6 divides by the length: nothing to style.
+    FEditor->BeginRun();
+    start();
+}
+
+void TThreadZindle::Terminate()
+{
+    FTerminated.store(true);
+}
+
+bool TThreadZindle::Terminated() const
+{
+    return FTerminated.load();
+}
+
+void TThreadZindle::run()
+{
+    Execute();
+    Synchronize(&TThreadZindle::DoTerminate);
+}
+
+void TThreadZindle::Execute()
+{
+    while (!Terminated())
+        Synchronize(&TThreadZindle::StyleNextChar);
+}
+
+void TThreadZindle::Synchronize(void (TThreadZindle::*method)())
+{
+    // The worker object lives in the main thread, so a blocking queued call on
+    // it runs the method there, in turn with the main thread's other events,
+    // and returns once it has run.
+    QMetaObject::invokeMethod(this, [this, method] { (this->*method)(); },
+        Qt::BlockingQueuedConnection);
+}
+
+void TThreadZindle::StyleNextChar()
+{
+    const int count = FFonts->Count();
+    if (count <= 0) {
+        // The list was emptied during the run: there is no font to give.
+        Terminate();
+        return;
+    }
+    if (!IsSpaceOrLineBreak(FEditor->CharacterAt(FPos)))
+        ++FCycleCount;
+    FEditor->SetSelStart(FPos);
+    FEditor->SetSelLength(1);
+    FEditor->SetSelFontName(FFonts->Name(int(NextFontIndex(count))));
+    FEditor->SetSelFontSize(NextSize());
+    if (FPos % kProgressEvery == 0)
+        ShowProgress();
+    ++FPos;
+    if (FPos >= FLength)
+        Terminate();
+}
+
+quint32 TThreadZindle::NextFontIndex(int count)
+{
+    if (FCycle)
+        return FCycleCount % quint32(count);
+    return Random(quint32(count));
+}
+
+qint32 TThreadZindle::NextSize()
+{
+    if (FSameSize)
+        return FMaxSize;
+    // Bounds given the wrong way round are taken in order; the span of two
+    // 32-bit values fits an unsigned 32-bit draw.
+    const qint64 low = std::min(FMinSize, FMaxSize);
+    const qint64 high = std::max(FMinSize, FMaxSize);
+    return qint32(low + Random(quint32(high - low)));
+}
+
+void TThreadZindle::ShowProgress()
+{
+    const double fraction = double(FPos) / double(FLength);
+    FProgress->SetPosition(int(fraction * 100.0));
+}
+
+void TThreadZindle::DoTerminate()
+{
+    FEditor->EndRun();
+    Q_EMIT OnTerminate(this);
+}

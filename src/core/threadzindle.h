@@ -1,0 +1,98 @@
+// The styling run: core/'s heart.
+//
+// core/ holds the text preparation (textpreparation.h), the program's random
+// generator (random.h), the user-perceived character helpers (graphemes.h) and
+// the styling worker below. It knows no widget: the run reaches the editor,
+// the progress bar and the selected font list only through the three views
+// TStylingEditor, TStylingProgress and TStylingFonts; ui/ implements them on
+// QTextEdit, QProgressBar and QListWidget.
+//
+// How a run flows. The Update command makes a TThreadZindle, connects
+// OnTerminate and calls StartRun with the three views, which the worker then
+// owns and destroys with itself. StartRun tells the editor view that a run
+// begins (the QTextEdit view opens one edit block, so the run costs one
+// re-layout and is one undo step) and starts the thread. The thread's only
+// work is Execute: while the stop flag is clear it hands one StyleNextChar to
+// the main thread (QMetaObject::invokeMethod with a blocking queued call) and
+// waits for it, so every widget access happens on the main thread and the
+// window handles input, Cancel above all, between any two characters. After
+// Execute the thread hands over the completion: the editor view is told that
+// the run has ended, then OnTerminate is emitted on the main thread, exactly
+// once, however the run ended. When the thread has finished, the worker
+// deletes itself (deleteLater); the caller only ever holds a QPointer.
+//
+// A step's rules: the cycle counter counts the characters that are not a
+// space, CR or LF; the font is the counter modulo the list's count (cycle
+// mode) or a draw, drawn before the size; the size is the fixed one or a draw
+// in [min, max) (just min when they are equal, and the bounds taken in order
+// when max is below min); every 50th position moves the bar to
+// trunc(pos / length * 100). A step that finds the font list empty styles
+// nothing and stops the run as Cancel would.
+//
+// The only value the two threads share is the atomic stop flag. A worker must
+// not be deleted by anyone else while its thread runs: the thread may be
+// waiting for the main thread, which would then wait for it.
+#pragma once
+
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+class TStylingEditor;
+class TStylingFonts;
+class TStylingProgress;
+
+class TThreadZindle final : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Makes the worker with its thread not yet running; it has no parent,
+    // since it destroys itself after its run.
+    TThreadZindle();
+    ~TThreadZindle() override;
+
+    // Main thread, once, after OnTerminate is connected. Takes ownership of
+    // the three views, resets the position and the cycle counter and, as its
+    // last act, starts the thread. A length of 0 styles nothing and still
+    // completes.
+    void StartRun(std::unique_ptr<TStylingEditor> editor,
+        std::unique_ptr<TStylingProgress> progress, quint32 length, bool cycle, bool sameSize,
+        qint32 maxSize, qint32 minSize, std::unique_ptr<TStylingFonts> fonts);
+
+    // Sets the stop flag: no step is handed over after this one; a step
+    // already handed over still runs to its end.
+    void Terminate();
+    bool Terminated() const;
+
+Q_SIGNALS:
+    // Emitted on the main thread once Execute has returned and the editor's
+    // edits are closed, whether the run ended by itself or was stopped; the
+    // worker deletes itself after it.
+    void OnTerminate(TThreadZindle *sender);
+
+protected:
+    void run() override;
+
+private:
+    void Execute();
+    void StyleNextChar();
+    void DoTerminate();
+    void Synchronize(void (TThreadZindle::*method)());
+
+    quint32 NextFontIndex(int count);
+    qint32 NextSize();
+    void ShowProgress();
+
+    std::unique_ptr<TStylingFonts> FFonts;
+    std::unique_ptr<TStylingEditor> FEditor;
+    std::unique_ptr<TStylingProgress> FProgress;
+    quint32 FPos = 0;
+    quint32 FCycleCount = 0;
+    bool FCycle = true;
+    bool FSameSize = true;
+    qint32 FMinSize = 0;
+    qint32 FMaxSize = 0;
+    quint32 FLength = 0;
+    std::atomic<bool> FTerminated { false };
+};

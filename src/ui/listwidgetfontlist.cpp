@@ -1,0 +1,17 @@
+#include "listwidgetfontlist.h"
+
+TListWidgetFontList::TListWidgetFontList(QListWidget *list)
+    : FList(list)
+{
+}
+
+int TListWidgetFontList::Count() const
+{
+    return FList ? FList->count() : 0;
+}
+
+QString TListWidgetFontList::Name(int index) const
+{
+    const QListWidgetItem *item = FList ? FList->item(index) : nullptr;
+    return item ? item->text() : QString();
+}

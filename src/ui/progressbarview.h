@@ -1,0 +1,19 @@
+// The styling run's view of the progress bar, on a QProgressBar.
+#pragma once
+
+#include "stylingprogress.h"
+
+#include <QPointer>
+#include <QProgressBar>
+
+class TProgressBarView final : public TStylingProgress
+{
+public:
+    explicit TProgressBarView(QProgressBar *bar);
+
+    // Does nothing once the bar is gone.
+    void SetPosition(int position) override;
+
+private:
+    QPointer<QProgressBar> FBar;
+};

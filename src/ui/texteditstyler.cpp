@@ -1,0 +1,134 @@
+#include "texteditstyler.h"
+
+#include "graphemes.h"
+
+#include <QTextCharFormat>
+#include <QTextDocument>
+
+TTextEditStyler::TTextEditStyler(QTextEdit *editor)
+    : FEditor(editor)
+    , FCursor(editor->document())
+{
+    FWatch = QObject::connect(editor->document(), &QTextDocument::contentsChange, editor,
+        [this](int from, int removed, int added) { DocumentChanged(from, removed, added); });
+}
+
+TTextEditStyler::~TTextEditStyler()
+{
+    QObject::disconnect(FWatch);
+    EndRun();
+}
+
+void TTextEditStyler::DocumentChanged(int, int, int)
+{
+    // A format change of our own reports itself as a change too; only
+    // someone else's change can have altered the text.
+    if (!FEditing)
+        FStartsValid = false;
+}
+
+const std::vector<qsizetype> &TTextEditStyler::Starts() const
+{
+    QTextDocument *document = FEditor ? FEditor->document() : nullptr;
+    const int length = document ? document->characterCount() : 0;
+    // Inside an open edit block the document reports its changes only when
+    // the block closes, so a changed length is the check that still works.
+    if (!FStartsValid || length != FDocumentLength) {
+        // The raw text keeps one position per document position: paragraph
+        // breaks stay U+2029 and no-break spaces stay themselves.
+        FText = document ? document->toRawText() : QString();
+        // characterCount() includes the final paragraph separator that is
+        // not part of the text.
+        if (!FText.isEmpty() && FText.back() == QChar::ParagraphSeparator
+            && FText.size() == qsizetype(length))
+            FText.chop(1);
+        FStarts = GraphemeStarts(FText);
+        FDocumentLength = length;
+        FStartsValid = true;
+    }
+    return FStarts;
+}
+
+quint32 TTextEditStyler::CharacterCount() const
+{
+    return quint32(Starts().size() - 1);
+}
+
+int TTextEditStyler::DocumentPosition(quint32 position) const
+{
+    const std::vector<qsizetype> &starts = Starts();
+    const std::size_t last = starts.size() - 1;
+    return int(starts[std::min<std::size_t>(position, last)]);
+}
+
+void TTextEditStyler::BeginRun()
+{
+    if (!FEditor || FInBlock)
+        return;
+    FCursor.beginEditBlock();
+    FInBlock = true;
+}
+
+void TTextEditStyler::EndRun()
+{
+    if (!FInBlock)
+        return;
+    FInBlock = false;
+    if (FEditor)
+        FCursor.endEditBlock();
+}
+
+QString TTextEditStyler::CharacterAt(quint32 position) const
+{
+    const std::vector<qsizetype> &starts = Starts();
+    if (position >= starts.size() - 1)
+        return {};
+    const qsizetype from = starts[position];
+    const QString character = FText.mid(from, starts[position + 1] - from);
+    if (character == QString(QChar::ParagraphSeparator))
+        return QStringLiteral("\n");
+    return character;
+}
+
+void TTextEditStyler::SetSelStart(quint32 position)
+{
+    if (!FEditor)
+        return;
+    FSelStart = position;
+    FCursor.setPosition(DocumentPosition(position));
+}
+
+void TTextEditStyler::SetSelLength(quint32 length)
+{
+    if (!FEditor)
+        return;
+    const quint64 end = quint64(FSelStart) + length;
+    FCursor.setPosition(DocumentPosition(FSelStart));
+    FCursor.setPosition(DocumentPosition(quint32(std::min<quint64>(end, UINT32_MAX))),
+        QTextCursor::KeepAnchor);
+}
+
+void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
+{
+    if (!FEditor || !FCursor.hasSelection())
+        return;
+    FEditing = true;
+    FCursor.mergeCharFormat(format);
+    FEditing = false;
+}
+
+void TTextEditStyler::SetSelFontName(const QString &name)
+{
+    QTextCharFormat format;
+    // Both properties: a pasted rich text may carry a family list, which
+    // would otherwise win over the single family.
+    format.setFontFamilies({ name });
+    MergeFormat(format);
+}
+
+void TTextEditStyler::SetSelFontSize(qint32 points)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    MergeFormat(format);
+}
