@@ -31,6 +31,10 @@ TFontListBox::TFontListBox(QWidget *parent)
     setDefaultDropAction(Qt::MoveAction);
     // Rows differ in height (each is drawn in its own face).
     setUniformItemSizes(false);
+    // Measuring a row loads its face; with hundreds of fonts, lay the rows
+    // out a few at a time so the window paints and answers meanwhile.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(20);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

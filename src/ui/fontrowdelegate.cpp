@@ -14,6 +14,10 @@ QFont TFontRowDelegate::rowFont(const QString &name)
 {
     QFont font(name);
     font.setPointSize(kRowFontSize);
+    // The row shows the face alone. Without this, loading each face also
+    // asks fontconfig for its fallback faces, which costs most of the time
+    // of filling a list of hundreds of fonts.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

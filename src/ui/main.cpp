@@ -1,10 +1,10 @@
 // Zindle's start-up: seed the generator, make the application object and the
 // main window, and run until the window closes.
+#include "random.h"
 #include "zindle.h"
 #include "zindleapplication.h"
 
 #include <QIcon>
-#include <random.h>
 
 int main(int argc, char **argv)
 {

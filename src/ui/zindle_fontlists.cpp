@@ -74,7 +74,8 @@ void TfrmZindle::spdLeftClick()
 
 void TfrmZindle::lstAllFontsDragOver(TFontListBox *sender, QObject *source, bool &accept)
 {
-    accept = sender && source != sender && qobject_cast<TFontListBox *>(sender) != nullptr;
+    // Only the two lists ever ask, so the one rule left is "not from itself".
+    accept = sender && source != sender;
 }
 
 void TfrmZindle::lstAllFontsDragDrop(TFontListBox *, QObject *source)
