@@ -79,8 +79,8 @@ void TThreadZindle::Synchronize(void (TThreadZindle::*method)())
     // The worker object lives in the main thread, so a blocking queued call on
     // it runs the method there, in turn with the main thread's other events,
     // and returns once it has run.
-    QMetaObject::invokeMethod(this, [this, method] { (this->*method)(); },
-        Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, method] { (this->*method)(); }, Qt::BlockingQueuedConnection);
 }
 
 void TThreadZindle::StyleNextChar()

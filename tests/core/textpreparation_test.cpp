@@ -1,0 +1,197 @@
+#include "graphemes.h"
+#include "textpreparation.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Conversion
+{
+    std::string name;
+    QString input;
+    QString expected;
+};
+
+void PrintTo(const Conversion &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::string RowName(const testing::TestParamInfo<Conversion> &info)
+{
+    return info.param.name;
+}
+
+const QString kCR = QStringLiteral("\r");
+const QString kLF = QStringLiteral("\n");
+
+// ---- StripLineBreaks
+
+class StripLineBreaksTest : public testing::TestWithParam<Conversion>
+{
+};
+
+TEST_P(StripLineBreaksTest, RemovesEveryPair)
+{
+    EXPECT_EQ(StripLineBreaks(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StripLineBreaksTest,
+    testing::Values(Conversion { "TwoLinesJoined", u"ab\r\ncd\r\n"_s, u"abcd"_s },
+        Conversion { "NestedPairsVanish", u"\r\r\n\n"_s, QString() },
+        Conversion { "LfCrStays", u"\n\r"_s, u"\n\r"_s },
+        Conversion { "LoneCrStays", u"ab\rcd"_s, u"ab\rcd"_s },
+        Conversion { "LoneLfStays", u"ab\ncd"_s, u"ab\ncd"_s },
+        Conversion { "Empty", QString(), QString() },
+        Conversion { "CrCrLfKeepsFirstCr", u"a\r\r\nb"_s, u"a\rb"_s },
+        Conversion { "DeepNesting", u"x\r\r\r\n\n\ny"_s, u"xy"_s },
+        Conversion { "EmojiAroundPair", u"\U0001F600\r\n\U0001F600"_s, u"\U0001F600\U0001F600"_s }),
+    RowName);
+
+// ---- Lower, Upper, MixedCase
+
+class LowerCaseTest : public testing::TestWithParam<Conversion>
+{
+};
+class UpperCaseTest : public testing::TestWithParam<Conversion>
+{
+};
+class MixedCaseTest : public testing::TestWithParam<Conversion>
+{
+};
+
+TEST_P(LowerCaseTest, ChangesOnlyAToZ)
+{
+    EXPECT_EQ(LowerCase(GetParam().input), GetParam().expected);
+    EXPECT_EQ(ConvertCase(GetParam().input, cmLower), GetParam().expected);
+}
+
+TEST_P(UpperCaseTest, ChangesOnlyAToZ)
+{
+    EXPECT_EQ(UpperCase(GetParam().input), GetParam().expected);
+    EXPECT_EQ(ConvertCase(GetParam().input, cmUpper), GetParam().expected);
+}
+
+TEST_P(MixedCaseTest, CapitalisesAfterSpacesOnly)
+{
+    EXPECT_EQ(MixedCase(GetParam().input), GetParam().expected);
+    EXPECT_EQ(ConvertCase(GetParam().input, cmMixed), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
+    testing::Values(Conversion { "Letters", u"HeLLo WORLD"_s, u"hello world"_s },
+        Conversion { "DigitsPunctuationStay", u"A1!? .,Z"_s, u"a1!? .,z"_s },
+        Conversion { "AccentedStays", u"\u00C0\u00E0\u00C9"_s, u"\u00C0\u00E0\u00C9"_s },
+        Conversion { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
+        Conversion { "EmojiAndCombiningStay", u"E\u0301\U0001F600"_s, u"e\u0301\U0001F600"_s },
+        Conversion { "Empty", QString(), QString() }),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
+    testing::Values(Conversion { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
+        Conversion { "DigitsPunctuationStay", u"a1!? .,z"_s, u"A1!? .,Z"_s },
+        Conversion { "AGraveStays", u"\u00E0"_s, u"\u00E0"_s },
+        Conversion {
+            "HighCharactersStay", u"\u0080\u00FF\u00E9\u00DF"_s, u"\u0080\u00FF\u00E9\u00DF"_s },
+        Conversion { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
+        Conversion { "Empty", QString(), QString() }),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
+    testing::Values(Conversion { "TwoWords", u"hELLO wORLD"_s, u"Hello World"_s },
+        Conversion { "LeadingSpaces", u"  x"_s, u"  X"_s },
+        Conversion { "ParenthesisStartsWord", u"(abc def"_s, u"(abc Def"_s },
+        Conversion { "HyphenStartsNoWord", u"jean-luc"_s, u"Jean-luc"_s },
+        Conversion { "TabStartsNoWord", u"a\tb"_s, u"A\tb"_s },
+        Conversion { "LineBreakStartsNoWord", u"a\nb\rc"_s, u"A\nb\rc"_s },
+        Conversion { "DigitFirstKeepsLower", u"1ABC"_s, u"1abc"_s },
+        Conversion { "Empty", QString(), QString() }, Conversion { "SingleSpace", u" "_s, u" "_s },
+        Conversion { "AccentFirstStays", u"\u00E9COLE"_s, u"\u00E9cole"_s },
+        Conversion { "EmojiFirstKeepsLower", u"\U0001F600AB cD"_s, u"\U0001F600ab Cd"_s }),
+    RowName);
+
+// ---- every mode keeps the length; As-is changes nothing
+
+class CaseModeLengthTest : public testing::TestWithParam<TCaseMode>
+{
+};
+
+TEST_P(CaseModeLengthTest, KeepsLengthAndGraphemes)
+{
+    const QString text = u"  hELLO,\tw\u00F6RLD e\u0301\U0001F469\u200D\U0001F4BB\r\n(x) "_s;
+    const QString converted = ConvertCase(text, GetParam());
+    EXPECT_EQ(converted.size(), text.size());
+    EXPECT_EQ(CountGraphemes(converted), CountGraphemes(text));
+}
+
+std::string ModeName(const testing::TestParamInfo<TCaseMode> &info)
+{
+    static const char *const names[] = { "Lower", "Upper", "Mixed", "AsIs" };
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CaseModeLengthTest, testing::Values(cmLower, cmUpper, cmMixed, cmAsIs), ModeName);
+
+TEST(CaseMode, NumbersAreTheStoredValues)
+{
+    EXPECT_EQ(int(cmLower), 0);
+    EXPECT_EQ(int(cmUpper), 1);
+    EXPECT_EQ(int(cmMixed), 2);
+    EXPECT_EQ(int(cmAsIs), 3);
+}
+
+TEST(CaseMode, AsIsAndUnknownModesLeaveTheText)
+{
+    const QString text = u"hELLO wORLD"_s;
+    EXPECT_EQ(ConvertCase(text, cmAsIs), text);
+    EXPECT_EQ(ConvertCase(text, TCaseMode(7)), text);
+}
+
+TEST(StripLineBreaks, LongTextOfPairsRunsInOnePass)
+{
+    // Many nested pairs: a restart-from-the-start search would be quadratic.
+    const QString text = QString(100000, u'\r') + QString(100000, u'\n');
+    EXPECT_TRUE(StripLineBreaks(text).isEmpty());
+}
+
+// ---- grapheme helpers
+
+struct GraphemeRow
+{
+    std::string name;
+    QString text;
+    qsizetype count;
+};
+
+void PrintTo(const GraphemeRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class GraphemeTest : public testing::TestWithParam<GraphemeRow>
+{
+};
+
+TEST_P(GraphemeTest, CountsUserPerceivedCharacters)
+{
+    const GraphemeRow &row = GetParam();
+    EXPECT_EQ(CountGraphemes(row.text), row.count);
+    const std::vector<qsizetype> starts = GraphemeStarts(row.text);
+    ASSERT_EQ(qsizetype(starts.size()), row.count + 1);
+    EXPECT_EQ(starts.front(), 0);
+    EXPECT_EQ(starts.back(), row.text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GraphemeTest,
+    testing::Values(GraphemeRow { "Empty", QString(), 0 }, GraphemeRow { "Ascii", u"ab c"_s, 4 },
+        GraphemeRow { "SurrogatePair", u"a\U0001F600b"_s, 3 },
+        GraphemeRow { "CombiningAccent", u"e\u0301x"_s, 2 },
+        GraphemeRow { "ZwjSequence", u"\U0001F469\u200D\U0001F4BB"_s, 1 },
+        GraphemeRow { "LfCrAreTwo", u"\n\r"_s, 2 }),
+    [](const testing::TestParamInfo<GraphemeRow> &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,487 @@
+// The styling run on a real worker thread and a real event loop, against
+// in-memory views of the editor, the bar and the font list (core's own
+// interfaces; the Qt views are tested in tests/ui).
+#include "graphemes.h"
+#include "random.h"
+#include "stylingeditor.h"
+#include "stylingfonts.h"
+#include "stylingprogress.h"
+#include "threadzindle.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What one run did, kept apart from the views, which die with the worker.
+struct RunRecord
+{
+    QString text;
+    std::vector<qsizetype> starts;
+    QStringList fonts;
+    std::vector<QString> fontAt; // per character; empty: never styled
+    std::vector<qint32> sizeAt;
+    std::vector<quint32> stepPositions; // one entry per styled step
+    std::vector<int> progress;
+    int beginRuns = 0;
+    int endRuns = 0;
+    int completions = 0;
+    int endRunsAtCompletion = -1;
+    bool destroyed = false;
+    TThreadZindle *worker = nullptr;
+    // Called at the end of each step's editor work, on the main thread.
+    std::function<void(RunRecord &, quint32 position)> afterStep;
+};
+
+class TMemoryEditor final : public TStylingEditor
+{
+public:
+    explicit TMemoryEditor(RunRecord &record)
+        : FRecord(record)
+    { }
+
+    void BeginRun() override { ++FRecord.beginRuns; }
+    void EndRun() override { ++FRecord.endRuns; }
+
+    QString CharacterAt(quint32 position) const override
+    {
+        if (position + 1 >= FRecord.starts.size())
+            return {};
+        const qsizetype from = FRecord.starts[position];
+        return FRecord.text.mid(from, FRecord.starts[position + 1] - from);
+    }
+
+    void SetSelStart(quint32 position) override
+    {
+        FSelStart = std::min<quint32>(position, Count());
+        FSelLength = 0;
+    }
+
+    void SetSelLength(quint32 length) override
+    {
+        FSelLength = std::min<quint32>(length, Count() - FSelStart);
+    }
+
+    void SetSelFontName(const QString &name) override
+    {
+        for (quint32 i = FSelStart; i < FSelStart + FSelLength; ++i)
+            FRecord.fontAt[i] = name;
+    }
+
+    void SetSelFontSize(qint32 points) override
+    {
+        for (quint32 i = FSelStart; i < FSelStart + FSelLength; ++i)
+            FRecord.sizeAt[i] = points;
+        FRecord.stepPositions.push_back(FSelStart);
+        if (FRecord.afterStep)
+            FRecord.afterStep(FRecord, FSelStart);
+    }
+
+private:
+    quint32 Count() const { return quint32(FRecord.starts.size() - 1); }
+
+    RunRecord &FRecord;
+    quint32 FSelStart = 0;
+    quint32 FSelLength = 0;
+};
+
+class TRecordingProgress final : public TStylingProgress
+{
+public:
+    explicit TRecordingProgress(RunRecord &record)
+        : FRecord(record)
+    { }
+    void SetPosition(int position) override { FRecord.progress.push_back(position); }
+
+private:
+    RunRecord &FRecord;
+};
+
+class TListFonts final : public TStylingFonts
+{
+public:
+    explicit TListFonts(RunRecord &record)
+        : FRecord(record)
+    { }
+    int Count() const override { return int(FRecord.fonts.size()); }
+    QString Name(int index) const override { return FRecord.fonts.at(index); }
+
+private:
+    RunRecord &FRecord;
+};
+
+struct RunOptions
+{
+    bool cycle = true;
+    bool sameSize = true;
+    qint32 maxSize = 12;
+    qint32 minSize = 10;
+    std::optional<quint32> length; // default: the text's character count
+    bool stopBeforeStart = false;
+
+    RunOptions &RandomFonts()
+    {
+        cycle = false;
+        return *this;
+    }
+    RunOptions &Cycle(bool on)
+    {
+        cycle = on;
+        return *this;
+    }
+    RunOptions &Sizes(bool same, qint32 max, qint32 min)
+    {
+        sameSize = same;
+        maxSize = max;
+        minSize = min;
+        return *this;
+    }
+    RunOptions &Length(quint32 n)
+    {
+        length = n;
+        return *this;
+    }
+    RunOptions &StopBeforeStart()
+    {
+        stopBeforeStart = true;
+        return *this;
+    }
+};
+
+// Runs a whole styling run on a real worker thread and returns once the
+// worker has destroyed itself (or the deadline passed).
+std::unique_ptr<RunRecord> RunStyling(const QString &text, const QStringList &fonts,
+    const RunOptions &options, std::function<void(RunRecord &, quint32)> afterStep = {})
+{
+    auto record = std::make_unique<RunRecord>();
+    record->text = text;
+    record->starts = GraphemeStarts(text);
+    record->fonts = fonts;
+    record->fontAt.resize(record->starts.size() - 1);
+    record->sizeAt.resize(record->starts.size() - 1, 0);
+    record->afterStep = std::move(afterStep);
+
+    auto *worker = new TThreadZindle;
+    record->worker = worker;
+    RunRecord *r = record.get();
+    QEventLoop loop;
+    QObject::connect(worker, &TThreadZindle::OnTerminate, worker, [r](TThreadZindle *sender) {
+        EXPECT_EQ(sender, r->worker);
+        ++r->completions;
+        r->endRunsAtCompletion = r->endRuns;
+    });
+    QObject::connect(worker, &QObject::destroyed, &loop, [r, &loop] {
+        r->destroyed = true;
+        loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(20000);
+
+    if (options.stopBeforeStart)
+        worker->Terminate();
+    const quint32 length = options.length.value_or(quint32(record->starts.size() - 1));
+    worker->StartRun(std::make_unique<TMemoryEditor>(*r), std::make_unique<TRecordingProgress>(*r),
+        length, options.cycle, options.sameSize, options.maxSize, options.minSize,
+        std::make_unique<TListFonts>(*r));
+    loop.exec();
+    EXPECT_TRUE(record->destroyed) << "the worker did not destroy itself in time";
+    record->worker = nullptr;
+    return record;
+}
+
+// A run ended well: one completion, after the editor's edits were closed,
+// and the worker is gone.
+void ExpectCleanEnd(const RunRecord &record)
+{
+    EXPECT_EQ(record.beginRuns, 1);
+    EXPECT_EQ(record.endRuns, 1);
+    EXPECT_EQ(record.completions, 1);
+    EXPECT_EQ(record.endRunsAtCompletion, 1);
+    EXPECT_TRUE(record.destroyed);
+}
+
+QStringList F123()
+{
+    return { u"F1"_s, u"F2"_s, u"F3"_s };
+}
+
+// ---- progress positions
+
+struct ProgressRow
+{
+    std::string name;
+    quint32 length;
+    std::vector<int> expected;
+};
+
+void PrintTo(const ProgressRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ProgressTest : public testing::TestWithParam<ProgressRow>
+{
+};
+
+TEST_P(ProgressTest, MovesTheBarAtEvery50thCharacter)
+{
+    const ProgressRow &row = GetParam();
+    const auto record = RunStyling(QString(qsizetype(row.length), u'x'), F123(), {});
+    EXPECT_EQ(record->progress, row.expected);
+    EXPECT_EQ(record->stepPositions.size(), row.length);
+    ExpectCleanEnd(*record);
+}
+
+std::vector<int> EveryFifth()
+{
+    std::vector<int> values;
+    for (int v = 0; v < 100; v += 5)
+        values.push_back(v);
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgressTest,
+    testing::Values(ProgressRow { "Length1", 1, { 0 } }, ProgressRow { "Length50", 50, { 0 } },
+        ProgressRow { "Length51", 51, { 0, 98 } }, ProgressRow { "Length120", 120, { 0, 41, 83 } },
+        ProgressRow { "Length1000", 1000, EveryFifth() }),
+    [](const testing::TestParamInfo<ProgressRow> &info) { return info.param.name; });
+
+// ---- cycle sequences
+
+struct CycleRow
+{
+    std::string name;
+    QStringList fonts;
+    QString text;
+    std::vector<QString> expected; // per user-perceived character
+};
+
+void PrintTo(const CycleRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CycleTest : public testing::TestWithParam<CycleRow>
+{
+};
+
+TEST_P(CycleTest, TakesFontsInTurnSkippingSpacesAndBreaks)
+{
+    const CycleRow &row = GetParam();
+    const auto record = RunStyling(row.text, row.fonts, {});
+    EXPECT_EQ(record->fontAt, row.expected);
+    ExpectCleanEnd(*record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CycleTest,
+    testing::Values(CycleRow { "ThreeFontsWithSpace", F123(), u"ab c"_s,
+                        { u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } },
+        CycleRow { "LeadingSpacesTakeFirst", { u"F1"_s, u"F2"_s }, u"  x"_s,
+            { u"F1"_s, u"F1"_s, u"F2"_s } },
+        CycleRow { "OneFontEverywhere", { u"F1"_s }, u"a b\nc"_s,
+            { u"F1"_s, u"F1"_s, u"F1"_s, u"F1"_s, u"F1"_s } },
+        CycleRow { "CrAndLfDoNotCount", F123(), u"a\rb\nc"_s,
+            { u"F2"_s, u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } },
+        CycleRow { "EmojiAndAccentAreOneCharacterEach", F123(), u"e\u0301\U0001F600 x"_s,
+            { u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } }),
+    [](const testing::TestParamInfo<CycleRow> &info) { return info.param.name; });
+
+TEST(StylingRun, EmojiAndCombiningAccentAreStyledWhole)
+{
+    // The run's length counts user-perceived characters: three here.
+    const QString text = u"\U0001F469\u200D\U0001F4BBe\u0301\U0001F600"_s;
+    ASSERT_EQ(CountGraphemes(text), 3);
+    const auto record = RunStyling(text, F123(), {});
+    EXPECT_EQ(record->stepPositions, (std::vector<quint32> { 0, 1, 2 }));
+    EXPECT_EQ(record->fontAt, (std::vector<QString> { u"F2"_s, u"F3"_s, u"F1"_s }));
+}
+
+TEST(StylingRun, PositionsPastTheTextCountAsCharacters)
+{
+    // A length beyond the text: the missing characters still advance the
+    // cycle, so the third step would take F1; nothing is there to style.
+    const auto record = RunStyling(u"a"_s, F123(), RunOptions().Length(3));
+    EXPECT_EQ(record->fontAt, (std::vector<QString> { u"F2"_s }));
+    EXPECT_EQ(record->progress, (std::vector<int> { 0 }));
+    ExpectCleanEnd(*record);
+}
+
+// ---- sizes
+
+struct SizeRow
+{
+    std::string name;
+    bool sameSize;
+    qint32 maxSize;
+    qint32 minSize;
+    std::set<qint32> expected;
+};
+
+void PrintTo(const SizeRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SizeTest : public testing::TestWithParam<SizeRow>
+{
+};
+
+TEST_P(SizeTest, DrawsWithinTheBounds)
+{
+    const SizeRow &row = GetParam();
+    SeedRandom(11);
+    const auto record = RunStyling(
+        QString(300, u'x'), F123(), RunOptions().Sizes(row.sameSize, row.maxSize, row.minSize));
+    const std::set<qint32> seen(record->sizeAt.begin(), record->sizeAt.end());
+    EXPECT_EQ(seen, row.expected);
+    ExpectCleanEnd(*record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SizeTest,
+    testing::Values(SizeRow { "RandomTenToTwelveNeverTwelve", false, 12, 10, { 10, 11 } },
+        SizeRow { "RandomEqualBounds", false, 10, 10, { 10 } },
+        SizeRow { "SameSizeIgnoresMinimum", true, 14, 99, { 14 } },
+        SizeRow { "ReversedBoundsTakenInOrder", false, 10, 12, { 10, 11 } },
+        SizeRow { "SizesPassUnchecked", true, 300, 1, { 300 } }),
+    [](const testing::TestParamInfo<SizeRow> &info) { return info.param.name; });
+
+TEST(StylingRun, ExtremeBoundsStayInRange)
+{
+    SeedRandom(4);
+    const auto record
+        = RunStyling(QString(200, u'x'), F123(), RunOptions().Sizes(false, INT_MAX, INT_MIN));
+    for (const qint32 size : record->sizeAt)
+        EXPECT_LT(size, INT_MAX);
+    EXPECT_GT(std::set<qint32>(record->sizeAt.begin(), record->sizeAt.end()).size(), 100u);
+}
+
+// ---- random order of draws, and their continuation across runs
+
+struct Draws
+{
+    std::vector<QString> fonts;
+    std::vector<qint32> sizes;
+};
+
+// The draws a run of n characters makes: font first, then size, per step.
+Draws Replay(quint32 n, const QStringList &fonts, qint32 minSize, qint32 maxSize)
+{
+    Draws draws;
+    for (quint32 i = 0; i < n; ++i) {
+        draws.fonts.push_back(fonts.at(int(Random(quint32(fonts.size())))));
+        draws.sizes.push_back(minSize + qint32(Random(quint32(maxSize - minSize))));
+    }
+    return draws;
+}
+
+TEST(StylingRun, RandomModeDrawsFontBeforeSize)
+{
+    SeedRandom(2024);
+    const auto record = RunStyling(
+        u"random fonts and sizes"_s, F123(), RunOptions().RandomFonts().Sizes(false, 30, 8));
+    SeedRandom(2024);
+    const Draws expected = Replay(quint32(record->fontAt.size()), F123(), 8, 30);
+    EXPECT_EQ(record->fontAt, expected.fonts);
+    EXPECT_EQ(record->sizeAt, expected.sizes);
+}
+
+TEST(StylingRun, SecondRunContinuesTheSequence)
+{
+    const RunOptions random = RunOptions().RandomFonts().Sizes(false, 40, 6);
+    SeedRandom(99);
+    const auto first = RunStyling(QString(40, u'x'), F123(), random);
+    const auto second = RunStyling(QString(40, u'x'), F123(), random);
+
+    SeedRandom(99);
+    const Draws expectedFirst = Replay(40, F123(), 6, 40);
+    const Draws expectedSecond = Replay(40, F123(), 6, 40);
+    EXPECT_EQ(first->fontAt, expectedFirst.fonts);
+    EXPECT_EQ(first->sizeAt, expectedFirst.sizes);
+    EXPECT_EQ(second->fontAt, expectedSecond.fonts);
+    EXPECT_EQ(second->sizeAt, expectedSecond.sizes);
+    EXPECT_NE(second->sizeAt, first->sizeAt);
+}
+
+// ---- stopping
+
+TEST(StylingRun, CancelInsideAStepLetsThatStepFinish)
+{
+    const auto record
+        = RunStyling(QString(100, u'x'), F123(), {}, [](RunRecord &r, quint32 position) {
+              if (position == 10)
+                  r.worker->Terminate();
+          });
+    EXPECT_EQ(record->stepPositions.size(), 11u);
+    EXPECT_FALSE(record->fontAt[10].isEmpty());
+    EXPECT_TRUE(record->fontAt[11].isEmpty());
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, CancelBetweenStepsStylesAtMostOneMore)
+{
+    // The Cancel click arrives as an event of its own, handled between two
+    // steps while the worker may already wait with the next one.
+    const auto record
+        = RunStyling(QString(100, u'x'), F123(), {}, [](RunRecord &r, quint32 position) {
+              if (position != 10)
+                  return;
+              TThreadZindle *worker = r.worker;
+              QMetaObject::invokeMethod(
+                  worker, [worker] { worker->Terminate(); }, Qt::QueuedConnection);
+          });
+    EXPECT_GE(record->stepPositions.size(), 11u);
+    EXPECT_LE(record->stepPositions.size(), 12u);
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, StopBeforeTheFirstHandOffStylesNothing)
+{
+    const auto record = RunStyling(u"abc"_s, F123(), RunOptions().StopBeforeStart());
+    EXPECT_TRUE(record->stepPositions.empty());
+    EXPECT_TRUE(record->progress.empty());
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, ZeroLengthStylesNothingAndCompletes)
+{
+    const auto record = RunStyling(u"abc"_s, F123(), RunOptions().Length(0));
+    EXPECT_TRUE(record->stepPositions.empty());
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, EmptiedFontListEndsTheRunLikeCancel)
+{
+    for (const bool cycle : { true, false }) {
+        SCOPED_TRACE(cycle ? "cycle" : "random");
+        const auto record = RunStyling(QString(50, u'x'), F123(), RunOptions().Cycle(cycle),
+            [](RunRecord &r, quint32 position) {
+                if (position == 5)
+                    r.fonts.clear();
+            });
+        EXPECT_EQ(record->stepPositions.size(), 6u);
+        EXPECT_TRUE(record->fontAt[6].isEmpty());
+        ExpectCleanEnd(*record);
+    }
+}
+
+TEST(StylingRun, ListChangedDuringTheRunCountsFromTheNextStep)
+{
+    const auto record = RunStyling(u"aaaa"_s, F123(), {}, [](RunRecord &r, quint32 position) {
+        if (position == 1)
+            r.fonts = QStringList { u"G1"_s, u"G2"_s };
+    });
+    // Counter 1, 2 with three names, then 3, 4 with two names.
+    EXPECT_EQ(record->fontAt, (std::vector<QString> { u"F2"_s, u"F3"_s, u"G2"_s, u"G1"_s }));
+}
+
+} // namespace
