@@ -1,0 +1,138 @@
+// Styling-run figures: whole runs through the real worker thread and the real
+// QTextEdit view, and the cost of an empty hand-off for comparison.
+//
+// For each text size it prints one line
+//   n=<N> us_per_char=<X> floor_us=<Y>
+// where X is the run's wall time per character (from StartRun to the worker's
+// completion, the editor's one re-layout included) and Y the time of one empty
+// blocking hand-off from a worker thread to the main thread, the least a step
+// can cost. A run that scales linearly keeps X flat as N grows.
+//
+// To add a measurement, add a function returning microseconds per character
+// and print it next to the others in main().
+#include "listwidgetfontlist.h"
+#include "progressbarview.h"
+#include "random.h"
+#include "texteditstyler.h"
+#include "threadzindle.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Eight installed families, DejaVu first, repeated when fewer exist.
+QStringList BenchFonts()
+{
+    QStringList names;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : installed) {
+        if (family.startsWith(u"DejaVu"_s))
+            names.append(family);
+    }
+    for (const QString &family : installed) {
+        if (names.size() >= 8)
+            break;
+        if (!names.contains(family))
+            names.append(family);
+    }
+    if (names.isEmpty())
+        names.append(u"DejaVu Sans"_s);
+    for (qsizetype i = 0; names.size() < 8; ++i)
+        names.append(names.at(i));
+    return names.mid(0, 8);
+}
+
+// A text of n characters: words of letters with a space after each.
+QString BenchText(qsizetype n)
+{
+    static const QString pattern = u"Lorem ipsum dolor sit amet consectetur adipiscing elit "_s;
+    QString text;
+    text.reserve(n);
+    while (text.size() < n)
+        text.append(pattern.left(n - text.size()));
+    return text;
+}
+
+// Microseconds per character of one whole styling run over text.
+double StylingRunMicros(const QString &text, QListWidget &fonts)
+{
+    QTextEdit editor;
+    editor.setPlainText(text);
+    editor.hide();
+    QProgressBar bar;
+    bar.setRange(0, 100);
+
+    auto styler = std::make_unique<TTextEditStyler>(&editor);
+    const quint32 length = styler->CharacterCount();
+    auto *worker = new TThreadZindle;
+    QEventLoop loop;
+    QObject::connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
+
+    QElapsedTimer timer;
+    timer.start();
+    worker->StartRun(std::move(styler), std::make_unique<TProgressBarView>(&bar), length, false,
+        false, 24, 8, std::make_unique<TListWidgetFontList>(&fonts));
+    loop.exec();
+    return double(timer.nsecsElapsed()) / 1000.0 / double(std::max<quint32>(length, 1));
+}
+
+// Microseconds per empty blocking hand-off from a worker thread.
+double EmptyHandOffMicros(qsizetype count)
+{
+    QObject target; // lives in the main thread
+    QEventLoop loop;
+    QThread *thread = QThread::create([&target, count] {
+        for (qsizetype i = 0; i < count; ++i)
+            QMetaObject::invokeMethod(
+                &target, [] {}, Qt::BlockingQueuedConnection);
+    });
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    thread->start();
+    loop.exec();
+    const double micros = double(timer.nsecsElapsed()) / 1000.0 / double(count);
+    thread->wait();
+    delete thread;
+    return micros;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SeedRandom(1);
+
+    QListWidget fonts;
+    fonts.addItems(BenchFonts());
+
+    // The first run of the process loads the eight fonts and warms the
+    // layout caches; that one-time cost belongs to start-up, not to a run.
+    StylingRunMicros(BenchText(1000), fonts);
+
+    for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
+        const double run = StylingRunMicros(BenchText(n), fonts);
+        // The floor does not depend on n; a few hundred thousand hand-offs
+        // are enough to measure it.
+        const double floor = EmptyHandOffMicros(std::min<qsizetype>(n, 200000));
+        std::printf(
+            "n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n), run, floor);
+        std::fflush(stdout);
+    }
+    return 0;
+}
