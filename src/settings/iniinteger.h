@@ -1,0 +1,10 @@
+// Whole numbers as the settings file stores them.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Reads a signed 32-bit whole number written in decimal, or in hexadecimal
+// after "0x" or "$", with an optional sign and blanks around it. Anything
+// else, an out-of-range number included, gives no value.
+std::optional<int> ParseIniInteger(std::string_view text);

@@ -1,0 +1,138 @@
+#include "tinifile.h"
+
+#include "efilewriteerror.h"
+#include "iniinteger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// Debian builds SimpleIni's library with its ICU converter; the header must
+// see the same choice. The char variant used here converts nothing: the file
+// is UTF-8 and so are the stored strings.
+#define SI_CONVERT_ICU
+#include <SimpleIni.h>
+#include <list>
+
+class TIniFile::TStore final : public CSimpleIniA
+{
+public:
+    TStore()
+        : CSimpleIniA(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false)
+    {
+        SetSpaces(false);
+    }
+};
+
+namespace {
+
+std::string toStore(const QString &text)
+{
+    return text.toStdString();
+}
+
+// SimpleIni's own Save() puts blank lines between sections; the file keeps
+// the compact form, one "[section]" or "key=value" per line, written here
+// from SimpleIni's entries in their order of first writing.
+template<typename Entries> Entries inWriteOrder(Entries entries)
+{
+    entries.sort(CSimpleIniA::Entry::LoadOrder());
+    return entries;
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString &fileName)
+    : FFileName(fileName)
+    , FStore(std::make_unique<TStore>())
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    // A damaged file is read as far as SimpleIni makes sense of it; what it
+    // cannot read simply reads as missing.
+    if (FStore->LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
+        FStore->Reset();
+}
+
+TIniFile::~TIniFile() = default;
+
+int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const char *value = FStore->GetValue(toStore(section).c_str(), toStore(key).c_str(), nullptr);
+    if (!value)
+        return defaultValue;
+    return ParseIniInteger(value).value_or(defaultValue);
+}
+
+QString TIniFile::ReadString(
+    const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const char *value = FStore->GetValue(toStore(section).c_str(), toStore(key).c_str(), nullptr);
+    return value ? QString::fromUtf8(value) : defaultValue;
+}
+
+QStringList TIniFile::ReadSection(const QString &section) const
+{
+    CSimpleIniA::TNamesDepend keys;
+    FStore->GetAllKeys(toStore(section).c_str(), keys);
+    QStringList names;
+    for (const auto &key : inWriteOrder(keys))
+        names.append(QString::fromUtf8(key.pItem));
+    return names;
+}
+
+void TIniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    // A line break would end the value early and start a line of its own.
+    QString line = value;
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    FStore->SetValue(toStore(section).c_str(), toStore(key).c_str(), toStore(line).c_str());
+}
+
+void TIniFile::Clear()
+{
+    FStore->Reset();
+}
+
+QByteArray TIniFile::ToText() const
+{
+    QByteArray text;
+    CSimpleIniA::TNamesDepend sections;
+    FStore->GetAllSections(sections);
+    for (const auto &section : inWriteOrder(sections)) {
+        text += '[';
+        text += section.pItem;
+        text += "]\n";
+        CSimpleIniA::TNamesDepend keys;
+        FStore->GetAllKeys(section.pItem, keys);
+        for (const auto &key : inWriteOrder(keys)) {
+            text += key.pItem;
+            text += '=';
+            text += FStore->GetValue(section.pItem, key.pItem, "");
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+void TIniFile::UpdateFile() const
+{
+    const QByteArray text = ToText();
+    QDir().mkpath(QFileInfo(FFileName).absolutePath());
+    // Written beside the old file and renamed over it: until commit() the
+    // previous settings stay whole, whatever goes wrong. Unbuffered, so that
+    // a short write (a full disk, a size limit) shows in write()'s count;
+    // buffered, QFileDevice's flush can take a partial write for success.
+    QSaveFile file(FFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size()
+        || !file.commit())
+        throw EFileWriteError(QFileInfo(FFileName).absoluteFilePath());
+}

@@ -1,0 +1,51 @@
+// An INI file of the classic Windows kind, held in memory.
+//
+// Section and key names are matched without regard to ASCII case; integers
+// are read in decimal or in hexadecimal after "0x" or "$"; sections and keys
+// keep the order of their first writing. Nothing touches the disk until
+// UpdateFile(), which replaces the file atomically, so a failed or
+// interrupted write leaves the previous file as it was.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TIniFile final
+{
+public:
+    // Reads the file when there is one; a missing or unreadable file reads
+    // as an empty one.
+    explicit TIniFile(const QString &fileName);
+    ~TIniFile();
+    TIniFile(const TIniFile &) = delete;
+    TIniFile &operator=(const TIniFile &) = delete;
+
+    const QString &FileName() const { return FFileName; }
+
+    // The stored number; defaultValue when the section or the key is
+    // missing or the value is no number.
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    // The stored text; defaultValue when the section or the key is missing.
+    QString ReadString(
+        const QString &section, const QString &key, const QString &defaultValue) const;
+    // The names of the keys of a section, in the file's order.
+    QStringList ReadSection(const QString &section) const;
+
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    // Forgets every section and key, so that the next UpdateFile() writes a
+    // file holding only what was written after.
+    void Clear();
+
+    // Writes the whole file anew, creating its folder when missing. Throws
+    // EFileWriteError when the system refuses; the old file is then intact.
+    void UpdateFile() const;
+    // The text UpdateFile() writes: "[section]" and "key=value" lines.
+    QByteArray ToText() const;
+
+private:
+    class TStore;
+    QString FFileName;
+    std::unique_ptr<TStore> FStore;
+};

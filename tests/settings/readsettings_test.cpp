@@ -1,0 +1,131 @@
+// Reading the settings file: each row a small file and the state it gives.
+#include "settingsfiles.h"
+#include "zindlesettings.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+void PrintTo(const TZindleSettings &s, std::ostream *out)
+{
+    *out << "names [" << s.fontNames.join(u'|').toStdString() << "] min " << s.minFontSize
+         << " size " << s.fontSize << " size type " << s.sizeType << " case " << s.caseType
+         << " cycle " << s.cycleType;
+}
+
+namespace {
+
+struct TReadCase
+{
+    const char *name;
+    QByteArray file;
+    TZindleSettings expected;
+};
+
+TZindleSettings withNames(QStringList names)
+{
+    TZindleSettings s;
+    s.fontNames = std::move(names);
+    return s;
+}
+
+TZindleSettings withSizes(int min, int size)
+{
+    TZindleSettings s;
+    s.minFontSize = min;
+    s.fontSize = size;
+    return s;
+}
+
+TZindleSettings withModes(int sizeType, int caseType, int cycleType)
+{
+    TZindleSettings s;
+    s.sizeType = sizeType;
+    s.caseType = caseType;
+    s.cycleType = cycleType;
+    return s;
+}
+
+class ReadSettingsTest : public testing::TestWithParam<TReadCase>
+{
+protected:
+    TSettingsFolder folder;
+};
+
+TEST_P(ReadSettingsTest, GivesState)
+{
+    EXPECT_EQ(ReadSettings(folder.write(GetParam().file)), GetParam().expected);
+}
+
+const TReadCase kReadCases[] = {
+    { "EmptyFile", "", TZindleSettings {} },
+    { "Example",
+        "[SelectedFonts]\nnumfonts=2\nfntName0=Arial\nfntName1=Courier "
+        "New\n[ZoroDad]\nMinFontSize=12\n"
+        "FontSize=30\nSizeType=1\nCaseType=1\nCycleType=1\n",
+        TZindleSettings { { u"Arial"_s, u"Courier New"_s }, 12, 30, 1, 1, 1 } },
+    { "WindowsLineEnds",
+        "[SelectedFonts]\r\nnumfonts=1\r\nfntName0=Arial\r\n[ZoroDad]\r\nFontSize=20\r\n",
+        TZindleSettings { { u"Arial"_s }, 20, 20, 0, 0, 0 } },
+    { "BlanksAroundEquals", "[ZoroDad]\nFontSize = 14\nCaseType =2\n",
+        TZindleSettings { {}, 14, 14, 0, 2, 0 } },
+    { "BlankLineBetweenSections",
+        "[SelectedFonts]\nnumfonts=1\nfntName0=Arial\n\n[ZoroDad]\nCycleType=1\n",
+        TZindleSettings { { u"Arial"_s }, 10, 10, 0, 0, 1 } },
+    { "KeysInCapitals",
+        "[SELECTEDFONTS]\nNUMFONTS=1\nFNTNAME0=Arial\n[zorodad]\nFONTSIZE=18\nCASETYPE=3\n",
+        TZindleSettings { { u"Arial"_s }, 18, 18, 0, 3, 0 } },
+    { "HexadecimalValues", "[ZoroDad]\nFontSize=0x1E\nMinFontSize=$c\nCycleType=0x1\n",
+        TZindleSettings { {}, 12, 30, 0, 0, 1 } },
+    { "NameIndexMissing", "[SelectedFonts]\nnumfonts=3\nfntName0=Arial\nfntName2=Courier New\n",
+        withNames({ u"Arial"_s, QString(), u"Courier New"_s }) },
+    { "NumFontsZero", "[SelectedFonts]\nnumfonts=0\nfntName0=Arial\n", TZindleSettings {} },
+    { "NumFontsNegative", "[SelectedFonts]\nnumfonts=-2\nfntName0=Arial\n", TZindleSettings {} },
+    { "NumFontsNoNumber", "[SelectedFonts]\nnumfonts=two\nfntName0=Arial\n", TZindleSettings {} },
+    { "NumFontsMissing", "[SelectedFonts]\nfntName0=Arial\n", TZindleSettings {} },
+    { "NumFontsSmallerThanNames",
+        "[SelectedFonts]\nnumfonts=1\nfntName0=Arial\nfntName1=Courier New\n",
+        withNames({ u"Arial"_s }) },
+    { "NameSavedTwice", "[SelectedFonts]\nnumfonts=2\nfntName0=Arial\nfntName1=Arial\n",
+        withNames({ u"Arial"_s, u"Arial"_s }) },
+    { "EmptyName", "[SelectedFonts]\nnumfonts=2\nfntName0=\nfntName1=Arial\n",
+        withNames({ QString(), u"Arial"_s }) },
+    { "NameInOtherCase", "[SelectedFonts]\nnumfonts=1\nfntName0=dejavu sans\n",
+        withNames({ u"dejavu sans"_s }) },
+    { "NonAsciiName", "[SelectedFonts]\nnumfonts=1\nfntName0=Noto Sans 日本語\n",
+        withNames({ u"Noto Sans 日本語"_s }) },
+    { "NameKeyWithLeadingZero",
+        "[SelectedFonts]\nnumfonts=2\nfntName00=Arial\nfntName1=Courier New\n",
+        withNames({ QString(), u"Courier New"_s }) },
+    { "FontSizeOnly", "[ZoroDad]\nFontSize=24\n", withSizes(24, 24) },
+    { "FontSizeLetters", "[ZoroDad]\nFontSize=abc\n", withSizes(10, 10) },
+    { "FontSizeLettersMinSet", "[ZoroDad]\nFontSize=abc\nMinFontSize=7\n", withSizes(7, 10) },
+    { "FontSizeAboveLimit", "[ZoroDad]\nFontSize=500\n", withSizes(500, 500) },
+    { "FontSizeNegative", "[ZoroDad]\nFontSize=-3\n", withSizes(-3, -3) },
+    { "SizeTypeRandom", "[ZoroDad]\nSizeType=1\n", withModes(1, 0, 0) },
+    { "CaseTypeOutOfTable", "[ZoroDad]\nCaseType=9\n", withModes(0, 9, 0) },
+    { "KeysInOtherSection", "[ZoroDad]\nnumfonts=1\nfntName0=Arial\n[SelectedFonts]\nFontSize=20\n",
+        TZindleSettings {} },
+    { "Utf8Signature", "\xEF\xBB\xBF[ZoroDad]\nFontSize=16\n", withSizes(16, 16) },
+    { "Comments", ";saved\n[ZoroDad]\n;FontSize=30\nFontSize=16\n", withSizes(16, 16) },
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, testing::ValuesIn(kReadCases),
+    [](const testing::TestParamInfo<TReadCase> &info) { return std::string(info.param.name); });
+
+TEST(ReadSettingsMissingFile, GivesFirstStartState)
+{
+    TSettingsFolder folder;
+    EXPECT_EQ(ReadSettings(folder.path()), (TZindleSettings { {}, 10, 10, 0, 0, 0 }));
+}
+
+TEST(ReadSettingsMissingFile, FolderInsteadOfFileGivesDefaults)
+{
+    TSettingsFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// Writing the settings file: its exact form, a rewrite that keeps nothing of
+// the old file, and a refused write that leaves the old file whole.
+#include "efilewriteerror.h"
+#include "settingsfiles.h"
+#include "zindlesettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TZindleSettings kExample { { u"Arial"_s, u"Courier New"_s }, 12, 30, 1, 1, 1 };
+
+const QByteArray kExampleText = "[SelectedFonts]\n"
+                                "numfonts=2\n"
+                                "fntName0=Arial\n"
+                                "fntName1=Courier New\n"
+                                "[ZoroDad]\n"
+                                "MinFontSize=12\n"
+                                "FontSize=30\n"
+                                "SizeType=1\n"
+                                "CaseType=1\n"
+                                "CycleType=1\n";
+
+class WriteSettingsTest : public testing::Test
+{
+protected:
+    TSettingsFolder folder;
+};
+
+TEST_F(WriteSettingsTest, WritesTheCompactForm)
+{
+    WriteSettings(folder.path(), kExample);
+    EXPECT_EQ(folder.read(), kExampleText);
+}
+
+TEST_F(WriteSettingsTest, EmptyListWritesZeroAndNoNames)
+{
+    WriteSettings(folder.path(), TZindleSettings { {}, -3, 500, 0, 3, 0 });
+    EXPECT_EQ(folder.read(),
+        "[SelectedFonts]\nnumfonts=0\n[ZoroDad]\nMinFontSize=-3\nFontSize=500\nSizeType="
+        "0\nCaseType=3\n"
+        "CycleType=0\n");
+}
+
+TEST_F(WriteSettingsTest, ShrunkListLeavesNoOldNames)
+{
+    TZindleSettings five = kExample;
+    five.fontNames = QStringList { u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s };
+    WriteSettings(folder.path(), five);
+    TZindleSettings two = kExample;
+    two.fontNames = QStringList { u"A"_s, u"B"_s };
+    WriteSettings(folder.path(), two);
+
+    const QByteArray text = folder.read();
+    EXPECT_TRUE(text.contains("numfonts=2\nfntName0=A\nfntName1=B\n[ZoroDad]"))
+        << text.toStdString();
+    for (const char *gone : { "fntName2", "fntName3", "fntName4" })
+        EXPECT_FALSE(text.contains(gone)) << gone;
+    EXPECT_EQ(ReadSettings(folder.path()), two);
+}
+
+TEST_F(WriteSettingsTest, RewriteDropsForeignKeysAndFixesOrder)
+{
+    folder.write("[ZoroDad]\nCycleType=1\nFontSize=99\nExtra=1\n[Other]\nx=y\n[SelectedFonts]"
+                 "\nnumfonts=0\n");
+    WriteSettings(folder.path(), kExample);
+    EXPECT_EQ(folder.read(), kExampleText);
+}
+
+TEST_F(WriteSettingsTest, ReadsBackWhatItWrote)
+{
+    const TZindleSettings settings { { QString(), u"Noto Sans 日本語"_s, u"x=y"_s },
+        -2147483647 - 1, 2147483647, 0, 2, 1 };
+    WriteSettings(folder.path(), settings);
+    EXPECT_EQ(ReadSettings(folder.path()), settings);
+}
+
+TEST_F(WriteSettingsTest, CreatesMissingFolder)
+{
+    const QString path = QDir(folder.path("config")).filePath(u"zindle/ZoroDad.ini"_s);
+    WriteSettings(path, kExample);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(ReadSettings(path), kExample);
+}
+
+TEST_F(WriteSettingsTest, FolderThatCannotBeMadeRaisesUnableToWrite)
+{
+    // A regular file where the folder should be: no user, root included,
+    // can make a folder inside it.
+    const QString blocker = folder.write("old");
+    const QString path = blocker + u"/ZoroDad.ini"_s;
+    try {
+        WriteSettings(path, kExample);
+        FAIL() << "no error";
+    } catch (const EFileWriteError &error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), u"Unable to write to "_s + path);
+    }
+    EXPECT_EQ(folder.read(), "old");
+}
+
+// The system refuses the write once the file would pass a size limit; the
+// limit binds root as well, unlike file permissions.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        rlimit limit = FOld;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FOld {};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+TEST_F(WriteSettingsTest, RefusedWriteKeepsOldFile)
+{
+    const QByteArray old = "[ZoroDad]\nFontSize=20\n";
+    folder.write(old);
+    {
+        FileSizeLimit limit(16);
+        EXPECT_THROW(WriteSettings(folder.path(), kExample), EFileWriteError);
+    }
+    EXPECT_EQ(folder.read(), old);
+    EXPECT_EQ(QDir(QFileInfo(folder.path()).absolutePath()).entryList(QDir::Files),
+        QStringList { u"ZoroDad.ini"_s })
+        << "the half-written copy must not stay behind";
+}
+
+} // namespace
