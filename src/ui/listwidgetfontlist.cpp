@@ -2,8 +2,7 @@
 
 TListWidgetFontList::TListWidgetFontList(QListWidget *list)
     : FList(list)
-{
-}
+{ }
 
 int TListWidgetFontList::Count() const
 {

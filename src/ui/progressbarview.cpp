@@ -2,8 +2,7 @@
 
 TProgressBarView::TProgressBarView(QProgressBar *bar)
     : FBar(bar)
-{
-}
+{ }
 
 void TProgressBarView::SetPosition(int position)
 {

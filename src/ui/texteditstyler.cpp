@@ -104,8 +104,8 @@ void TTextEditStyler::SetSelLength(quint32 length)
         return;
     const quint64 end = quint64(FSelStart) + length;
     FCursor.setPosition(DocumentPosition(FSelStart));
-    FCursor.setPosition(DocumentPosition(quint32(std::min<quint64>(end, UINT32_MAX))),
-        QTextCursor::KeepAnchor);
+    FCursor.setPosition(
+        DocumentPosition(quint32(std::min<quint64>(end, UINT32_MAX))), QTextCursor::KeepAnchor);
 }
 
 void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
