@@ -1,6 +1,7 @@
 #include "zindle.h"
 
 #include "aboutdia.h"
+#include "efilewriteerror.h"
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -333,7 +335,25 @@ void TfrmZindle::closeEvent(QCloseEvent *event)
 
 bool TfrmZindle::FormClose()
 {
-    return RunReported([this] { SaveSettings(); });
+    bool unwritable = false;
+    const bool saved = RunReported([this, &unwritable] {
+        try {
+            SaveSettings();
+        } catch (const EFileWriteError &) {
+            unwritable = true;
+            throw;
+        }
+    });
+    if (saved)
+        return true;
+    // A settings file that cannot be written would otherwise hold the window
+    // open for good; a box without a number only needs correcting, so that
+    // error keeps the window open.
+    return unwritable
+        && QMessageBox::question(this, QString::fromUtf16(kApplicationTitle),
+               QStringLiteral("The settings could not be saved.\n\nClose without saving them?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void TfrmZindle::keyPressEvent(QKeyEvent *event)

@@ -1,4 +1,65 @@
+// Binding the settings file to the main window's controls. The file's keys,
+// its location and its form live in settings/; this part only reads the
+// controls into a TZindleSettings and back.
+#include "fontlistbox.h"
+#include "settingslocation.h"
+#include "strtoint.h"
 #include "zindle.h"
+#include "zindlesettings.h"
 
-QStringList TfrmZindle::LoadSettings() { return {}; }
-void TfrmZindle::SaveSettings() {}
+#include <QLineEdit>
+#include <QRadioButton>
+#include <initializer_list>
+
+namespace {
+
+// Checks the button stored under number; a number outside the group leaves
+// it as it is. Checking runs the button's handler through its toggled signal.
+void checkStoredButton(std::initializer_list<QRadioButton *> group, int number)
+{
+    if (number < 0 || number >= static_cast<int>(group.size()))
+        return;
+    group.begin()[number]->setChecked(true);
+}
+
+// The number of the checked button; the first when none is checked, as a
+// group of radio buttons always has one.
+int checkedButtonNumber(std::initializer_list<QRadioButton *> group)
+{
+    int number = 0;
+    for (QRadioButton *button : group) {
+        if (button->isChecked())
+            return number;
+        ++number;
+    }
+    return 0;
+}
+
+} // namespace
+
+QStringList TfrmZindle::LoadSettings()
+{
+    const TZindleSettings settings = ReadSettings(zindle::settings::SettingsFilePath());
+    txtFontSize->setText(QString::number(settings.fontSize));
+    txtMinFont->setText(QString::number(settings.minFontSize));
+    // Both boxes are set before the size mode is, since choosing random sizes
+    // runs the size-mode handler, which reads them.
+    checkStoredButton({ rdoSameSize, rdoRandSize }, settings.sizeType);
+    checkStoredButton({ rdoLower, rdoUpper, rdoMixed, rdoDontChange }, settings.caseType);
+    checkStoredButton({ rdoCycle, rdoRnd }, settings.cycleType);
+    return settings.fontNames;
+}
+
+void TfrmZindle::SaveSettings()
+{
+    TZindleSettings settings;
+    // Both boxes are converted before the file is touched, so a box that
+    // holds no number leaves the previous file whole.
+    settings.minFontSize = StrToInt(txtMinFont->text());
+    settings.fontSize = StrToInt(txtFontSize->text());
+    settings.fontNames = lsUseFonts->names();
+    settings.sizeType = rdoSameSize->isChecked() ? 0 : 1;
+    settings.caseType = checkedButtonNumber({ rdoLower, rdoUpper, rdoMixed, rdoDontChange });
+    settings.cycleType = rdoCycle->isChecked() ? 0 : 1;
+    WriteSettings(zindle::settings::SettingsFilePath(), settings);
+}
