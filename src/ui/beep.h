@@ -1,0 +1,13 @@
+// The alert sound of a refused key.
+//
+// The product sounds QApplication::beep(). The offscreen platform that runs
+// the widget tests makes no sound, so a test puts its own counter in place.
+#pragma once
+
+#include <functional>
+
+void Beep();
+
+// Puts sound in place of the alert sound; an empty function brings back
+// QApplication::beep(). Returns the sound that was in place.
+std::function<void()> SetBeepSound(std::function<void()> sound);
