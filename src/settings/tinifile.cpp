@@ -19,7 +19,10 @@ class TIniFile::TStore final : public CSimpleIniA
 {
 public:
     TStore()
-        : CSimpleIniA(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false)
+        // Multi-key, so that a key standing twice in a hand-edited file reads
+        // as its first value, as the classic INI functions do; SimpleIni
+        // would otherwise keep the last one. Writes replace the value.
+        : CSimpleIniA(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/true, /*a_bMultiLine=*/false)
     {
         SetSpaces(false);
     }
@@ -94,7 +97,8 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     // A line break would end the value early and start a line of its own.
     QString line = value;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
-    FStore->SetValue(toStore(section).c_str(), toStore(key).c_str(), toStore(line).c_str());
+    FStore->SetValue(toStore(section).c_str(), toStore(key).c_str(), toStore(line).c_str(), nullptr,
+        /*a_bForceReplace=*/true);
 }
 
 void TIniFile::Clear()

@@ -108,6 +108,10 @@ const TReadCase kReadCases[] = {
     { "CaseTypeOutOfTable", "[ZoroDad]\nCaseType=9\n", withModes(0, 9, 0) },
     { "KeysInOtherSection", "[ZoroDad]\nnumfonts=1\nfntName0=Arial\n[SelectedFonts]\nFontSize=20\n",
         TZindleSettings {} },
+    { "KeyTwiceFirstWins", "[ZoroDad]\nFontSize=16\nfontsize=30\n", withSizes(16, 16) },
+    { "SectionTwiceMerges",
+        "[ZoroDad]\nFontSize=16\n[SelectedFonts]\nnumfonts=0\n[ZoroDad]\nCaseType=2\n",
+        TZindleSettings { {}, 16, 16, 0, 2, 0 } },
     { "Utf8Signature", "\xEF\xBB\xBF[ZoroDad]\nFontSize=16\n", withSizes(16, 16) },
     { "Comments", ";saved\n[ZoroDad]\n;FontSize=30\nFontSize=16\n", withSizes(16, 16) },
 };

@@ -73,6 +73,13 @@ TEST_F(WriteSettingsTest, RewriteDropsForeignKeysAndFixesOrder)
     EXPECT_EQ(folder.read(), kExampleText);
 }
 
+TEST_F(WriteSettingsTest, RewriteOfFileWithDuplicateKeysWritesEachOnce)
+{
+    folder.write("[ZoroDad]\nFontSize=16\nFontSize=17\n[ZoroDad]\nfontsize=18\n");
+    WriteSettings(folder.path(), kExample);
+    EXPECT_EQ(folder.read(), kExampleText);
+}
+
 TEST_F(WriteSettingsTest, ReadsBackWhatItWrote)
 {
     const TZindleSettings settings { { QString(), u"Noto Sans 日本語"_s, u"x=y"_s },
