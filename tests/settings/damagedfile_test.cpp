@@ -1,6 +1,6 @@
 // Damaged settings files: reading never fails, never hangs and gives the
 // defaults for whatever it cannot make sense of.
-#include "settingsfiles.h"
+#include "settingsfolder.h"
 #include "zindlesettings.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Reading the settings file: each row a small file and the state it gives.
-#include "settingsfiles.h"
+#include "settingsfolder.h"
 #include "zindlesettings.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The INI file object itself: the order of first writing, rewrites of a key,
 // case-insensitive names and values that would break a line.
-#include "settingsfiles.h"
+#include "settingsfolder.h"
 #include "tinifile.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Writing the settings file: its exact form, a rewrite that keeps nothing of
 // the old file, and a refused write that leaves the old file whole.
 #include "efilewriteerror.h"
-#include "settingsfiles.h"
+#include "settingsfolder.h"
 #include "zindlesettings.h"
 
 #include <QDir>
