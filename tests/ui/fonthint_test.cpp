@@ -8,8 +8,10 @@
 #include "zindle.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
@@ -148,6 +150,21 @@ TEST_F(FontHintOnListTest, TwentyFivePixelsRightOfTheTextHidesTheHint)
     ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
     restPointerAt(QPoint(textWidth + 25, rowRect.center().y()));
     EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+}
+
+// While the pointer stays over the list the hint is decided anew every
+// second: moved off the row's text, the hint goes away without a new rest.
+TEST_F(FontHintOnListTest, RecheckHidesTheHintWhenThePointerHasLeftTheText)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QPoint onText(textWidth / 2, rowRect.center().y());
+    QCursor::setPos(selected->viewport()->mapToGlobal(onText));
+    restPointerAt(onText);
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+
+    QCursor::setPos(
+        selected->viewport()->mapToGlobal(QPoint(textWidth + 25, rowRect.center().y())));
+    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }, 5000));
 }
 
 TEST_F(FontHintOnListTest, BelowTheLastRowShowsNoHint)

@@ -6,7 +6,9 @@
 #include "zindle.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -179,6 +181,28 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragRuleTest,
         TDragCase { "FromOutsideTheProgram", TDragFrom::Nothing, TDropOn::System, "beta", true,
             "Alpha,Gamma,kilo", "beta,Delta", false }),
     [](const testing::TestParamInfo<TDragCase> &info) { return std::string(info.param.name); });
+
+// A drop delivered as the platform delivers it. Offscreen there is no drag
+// in progress, so the drop carries no source, as one from another program.
+TEST_F(FontListsTest, DropFromOutsideTheProgramIsTakenButMovesNothing)
+{
+    fill("Alpha,Gamma", "beta", "Alpha,beta");
+    auto *data = new QMimeData;
+    data->setText(u"Alpha"_s);
+    const QPointF at(10, 10);
+    QDragEnterEvent enter(
+        at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(selected->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(selected->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    // Reported as a copy, so no view removes rows of its own accord.
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(system->names(), split("Alpha,Gamma"));
+    EXPECT_EQ(selected->names(), split("beta"));
+    delete data;
+}
 
 // ---------------------------------------------------------------- sorting
 
