@@ -237,21 +237,21 @@ TEST_F(SettingsWindowTest, EmptyNameIsAnEmptyRow)
 TEST_F(SettingsWindowTest, RoundTripThroughTheWindow)
 {
     writeFile(
-        "[SelectedFonts]\nnumfonts=2\nfntName0=Alpha\nfntName1=beta\n[ZoroDad]\nMinFontSize=$c\n"
+        "[SelectedFonts]\nnumfonts=2\nfntName0=Alpha\nfntName1=beta\n[ZoroDad]\nMinFontSize=$6\n"
         "FontSize=0x1e\nSizeType=1\nCaseType=2\nCycleType=1\n");
     start();
     control<QLineEdit>("txtFontSize")->setText(u"007"_s);
     ASSERT_TRUE(closeWindow());
     EXPECT_EQ(readFile(),
         "[SelectedFonts]\nnumfonts=2\nfntName0=Alpha\nfntName1=beta\n[ZoroDad]\nMinFontSize="
-        "12\nFontSize=7\n"
+        "6\nFontSize=7\n"
         "SizeType=1\nCaseType=2\nCycleType=1\n");
 
     window.reset();
     start();
     EXPECT_EQ(selected()->names(), (QStringList { u"Alpha"_s, u"beta"_s }));
     EXPECT_EQ(text("txtFontSize"), u"7"_s);
-    EXPECT_EQ(text("txtMinFont"), u"12"_s);
+    EXPECT_EQ(text("txtMinFont"), u"6"_s);
     EXPECT_TRUE(checked("rdoRandSize"));
     EXPECT_TRUE(checked("rdoMixed"));
     EXPECT_TRUE(checked("rdoRnd"));
