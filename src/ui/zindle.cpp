@@ -107,7 +107,11 @@ TfrmZindle::TfrmZindle(QWidget *parent)
     FormCreate();
 }
 
-TfrmZindle::~TfrmZindle() = default;
+TfrmZindle::~TfrmZindle()
+{
+    // A run's steps use the controls, which go with this window.
+    StopRun();
+}
 
 void TfrmZindle::buildControls()
 {
@@ -327,10 +331,13 @@ void TfrmZindle::showEvent(QShowEvent *event)
 
 void TfrmZindle::closeEvent(QCloseEvent *event)
 {
-    if (FormClose())
+    if (FormClose()) {
+        // The close goes ahead: no step of a run may outlive the window.
+        StopRun();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TfrmZindle::FormClose()

@@ -96,6 +96,8 @@ private:
     void StepSize(QWidget *control, bool up, int limit);
     QStringList LoadSettings();
     void SaveSettings();
+    // Stops a run under way and waits, taking events, until its worker is gone.
+    void StopRun();
 
     // Controls, named after the form design.
     QLabel *Label1 = nullptr;
@@ -143,8 +145,11 @@ private:
     QTimer *FHintTimer = nullptr;
     TFontListBox *FHintShownList = nullptr;
 
-    // The worker of the latest run; it owns itself, so this only observes it.
+    // The run under way, cleared when it has ended; the worker owns itself,
+    // so this only observes it.
     QPointer<TThreadZindle> FWorker;
+    // The latest worker until it has destroyed itself: closing waits for it.
+    QPointer<TThreadZindle> FLiveWorker;
     // Memory of the last font hint: which list and row, and where it stood.
     TFontListBox *FLastHintList = nullptr;
     int FLastHintRow = -1;

@@ -1,5 +1,156 @@
+// The Update command: prepares the editor's text, puts the window into its
+// working state and starts a styling run; RunFinished gives the window back
+// its idle state, and Cancel stops the run under way.
+//
+// The worker owns itself and the three views it is given. The window keeps
+// two guarded pointers to it: FWorker, the run that Cancel may stop (cleared
+// when the run has ended), and FLiveWorker, the worker until it has destroyed
+// itself, which closing and the destructor wait for, since a worker may still
+// be handing a step to the main thread.
+#include "fontlistbox.h"
+#include "graphemes.h"
+#include "listwidgetfontlist.h"
+#include "progressbarview.h"
+#include "strtoint.h"
+#include "texteditstyler.h"
+#include "textpreparation.h"
+#include "threadzindle.h"
 #include "zindle.h"
 
-void TfrmZindle::cmdRedoClick() {}
-void TfrmZindle::cmdCancelClick() {}
-void TfrmZindle::RunFinished(TThreadZindle *) {}
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// How long closing waits for a stopped worker to end. A stopped run ends
+// after one more character, so this is only a guard against a hung thread.
+constexpr int kStopDeadlineMs = 10000;
+
+// The editor's text as lines, each followed by CR LF, the last one too.
+QString EditorLines(const QTextEdit *editor)
+{
+    const QStringList lines = editor->toPlainText().split(QLatin1Char('\n'));
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+// Replaces the editor's whole content with plain text in one edit, so that
+// the earlier text stays one undo step away (setPlainText would drop the
+// undo history). The text takes the document's default formats, as a freshly
+// cleared editor would give it.
+void ReplaceEditorText(QTextEdit *editor, const QString &text)
+{
+    QTextCursor cursor(editor->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockCharFormat(QTextCharFormat());
+    cursor.insertText(text, QTextCharFormat());
+    cursor.endEditBlock();
+}
+
+// The case mode of the checked button, tested in the order Upper, Lower,
+// Mixed; with none of them checked the text stays as it is.
+TCaseMode CheckedCaseMode(
+    const QRadioButton *upper, const QRadioButton *lower, const QRadioButton *mixed)
+{
+    if (upper->isChecked())
+        return cmUpper;
+    if (lower->isChecked())
+        return cmLower;
+    if (mixed->isChecked())
+        return cmMixed;
+    return cmAsIs;
+}
+
+} // namespace
+
+void TfrmZindle::cmdRedoClick()
+{
+    // The button is disabled while a run is under way; this also holds for
+    // a click that was queued before it was.
+    if (FWorker)
+        return;
+    if (lsUseFonts->count() == 0) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+            QStringLiteral("Please select some fonts to work with!"), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    const QString prepared = StripLineBreaks(EditorLines(rteText));
+    const qsizetype length = CountGraphemes(prepared);
+    if (length == 0)
+        return;
+    // Both boxes are read before anything changes, so a box that holds no
+    // whole number ends the command with the window idle and the text as
+    // the user left it.
+    const qint32 maxSize = StrToInt(txtFontSize->text());
+    const qint32 minSize = StrToInt(txtMinFont->text());
+
+    rteText->setVisible(false);
+    grpWorking->setVisible(true);
+    lblText->setVisible(false);
+    cmdRedo->setEnabled(false);
+
+    ReplaceEditorText(
+        rteText, ConvertCase(prepared, CheckedCaseMode(rdoUpper, rdoLower, rdoMixed)));
+    prgBar->setValue(0);
+
+    auto *worker = new TThreadZindle;
+    FWorker = worker;
+    FLiveWorker = worker;
+    connect(worker, &TThreadZindle::OnTerminate, this, &TfrmZindle::RunFinished);
+    worker->StartRun(std::make_unique<TTextEditStyler>(rteText),
+        std::make_unique<TProgressBarView>(prgBar), quint32(length), rdoCycle->isChecked(),
+        rdoSameSize->isChecked(), maxSize, minSize,
+        std::make_unique<TListWidgetFontList>(lsUseFonts));
+}
+
+void TfrmZindle::RunFinished(TThreadZindle *sender)
+{
+    QTextCursor cursor = rteText->textCursor();
+    cursor.clearSelection();
+    rteText->setTextCursor(cursor);
+    rteText->setVisible(true);
+    lblText->setVisible(true);
+    grpWorking->setVisible(false);
+    cmdRedo->setEnabled(true);
+    // The worker destroys itself right after this; Cancel must not reach it.
+    if (FWorker == sender)
+        FWorker.clear();
+}
+
+void TfrmZindle::cmdCancelClick()
+{
+    if (FWorker)
+        FWorker->Terminate();
+}
+
+void TfrmZindle::StopRun()
+{
+    // The worker may be waiting for the main thread to run its step, so the
+    // wait runs the event loop instead of blocking; the steps still find
+    // every control in place, and RunFinished restores the window as usual.
+    while (const QPointer<TThreadZindle> worker = FLiveWorker) {
+        worker->Terminate();
+        QEventLoop loop;
+        connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kStopDeadlineMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (worker)
+            return; // a hung thread: its views find the controls gone later
+    }
+}

@@ -1,0 +1,544 @@
+// The Update command through the real main window: the real editor, the real
+// worker thread and its steps on the main thread, Cancel, the end of a run,
+// undo, and closing or destroying the window while a run is under way.
+#include "fontlistbox.h"
+#include "graphemes.h"
+#include "messageboxwatcher.h"
+#include "settingslocation.h"
+#include "waituntil.h"
+#include "windowaccess.h"
+#include "zindle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using zindle::test::waitUntil;
+
+const QStringList kDejaVu { u"DejaVu Sans"_s, u"DejaVu Sans Mono"_s, u"DejaVu Serif"_s };
+
+// A text long enough that a test can act while its run is under way.
+QString LongText(qsizetype n)
+{
+    static const QString pattern = u"The quick brown fox jumps over the lazy dog "_s;
+    QString text;
+    text.reserve(n);
+    while (text.size() < n)
+        text.append(pattern.left(n - text.size()));
+    return text;
+}
+
+// The format of every UTF-16 unit of the editor's first paragraph.
+std::vector<QTextCharFormat> UnitFormats(const QTextEdit *editor)
+{
+    std::vector<QTextCharFormat> formats;
+    const QTextBlock block = editor->document()->firstBlock();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        formats.insert(formats.end(), std::size_t(fragment.length()), fragment.charFormat());
+    }
+    return formats;
+}
+
+bool IsStyled(const QTextCharFormat &format)
+{
+    return format.hasProperty(QTextFormat::FontFamilies)
+        || format.hasProperty(QTextFormat::FontPointSize);
+}
+
+class UpdateTest : public testing::Test
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsFolder.isValid());
+        zindle::settings::OverrideSettingsFolder(settingsFolder.path());
+        window = std::make_unique<TfrmZindle>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        editor = control<QTextEdit>("rteText");
+        allFonts = control<TFontListBox>("lstAllFonts");
+        useFonts = control<TFontListBox>("lsUseFonts");
+        redo = control<QPushButton>("cmdRedo");
+        cancel = control<QPushButton>("cmdCancel");
+        working = control<QGroupBox>("grpWorking");
+        label = control<QLabel>("lblText");
+        bar = control<QProgressBar>("prgBar");
+        fontSize = control<QLineEdit>("txtFontSize");
+        minFont = control<QLineEdit>("txtMinFont");
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        zindle::settings::OverrideSettingsFolder({});
+    }
+
+    template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }
+
+    // Moves the named fonts into the selected list with the ">>" button.
+    void selectFonts(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            if (allFonts->indexOfName(name) < 0)
+                GTEST_SKIP() << "font not installed: " << name.toStdString();
+        }
+        allFonts->clearSelection();
+        for (const QString &name : names)
+            allFonts->item(allFonts->indexOfName(name))->setSelected(true);
+        QTest::mouseClick(control<QToolButton>("spdRight"), Qt::LeftButton);
+        ASSERT_EQ(useFonts->count(), names.size());
+    }
+
+    // The DejaVu fonts in the selected list; false when the test cannot go on.
+    bool fontsReady()
+    {
+        selectFonts(kDejaVu);
+        return !IsSkipped() && !HasFatalFailure();
+    }
+
+    void pressUpdate() { QTest::mouseClick(redo, Qt::LeftButton); }
+
+    bool isIdle() const
+    {
+        return !editor->isHidden() && !label->isHidden() && working->isHidden()
+            && redo->isEnabled();
+    }
+
+    bool isWorking() const
+    {
+        return editor->isHidden() && label->isHidden() && !working->isHidden()
+            && !redo->isEnabled();
+    }
+
+    // Starts a run over a long text and waits until it is under way.
+    void startLongRun(qsizetype n = 50000)
+    {
+        editor->setPlainText(LongText(n));
+        pressUpdate();
+        ASSERT_TRUE(isWorking());
+        ASSERT_TRUE(waitUntil([this] { return bar->value() >= 1; }, 60000));
+    }
+
+    void expectIdleWithoutSelection() const
+    {
+        EXPECT_TRUE(isIdle());
+        EXPECT_FALSE(editor->textCursor().hasSelection());
+    }
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<TfrmZindle> window;
+    QTextEdit *editor = nullptr;
+    TFontListBox *allFonts = nullptr;
+    TFontListBox *useFonts = nullptr;
+    QPushButton *redo = nullptr;
+    QPushButton *cancel = nullptr;
+    QGroupBox *working = nullptr;
+    QLabel *label = nullptr;
+    QProgressBar *bar = nullptr;
+    QLineEdit *fontSize = nullptr;
+    QLineEdit *minFont = nullptr;
+};
+
+// ------------------------------------------------------ a run, end to end
+
+struct TRunCase
+{
+    const char *name;
+    const char16_t *lines;
+    const char *caseButton;
+    bool cycle;
+    bool sameSize;
+    const char16_t *maxSize;
+    const char16_t *minSize;
+    const char16_t *expected;
+};
+
+class StyledRunTest : public UpdateTest, public testing::WithParamInterface<TRunCase>
+{
+};
+
+TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
+{
+    const TRunCase &row = GetParam();
+    if (!fontsReady())
+        return;
+    const QStringList fonts = useFonts->names();
+    control<QRadioButton>(row.caseButton)->click();
+    control<QRadioButton>(row.cycle ? "rdoCycle" : "rdoRnd")->click();
+    control<QRadioButton>(row.sameSize ? "rdoSameSize" : "rdoRandSize")->click();
+    fontSize->setText(QString::fromUtf16(row.maxSize));
+    minFont->setText(QString::fromUtf16(row.minSize));
+    const int maxSize = fontSize->text().toInt();
+    const int minSize = minFont->text().toInt();
+    editor->setPlainText(QString::fromUtf16(row.lines));
+
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+
+    const QString expected = QString::fromUtf16(row.expected);
+    ASSERT_EQ(editor->toPlainText(), expected);
+    expectIdleWithoutSelection();
+    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    ASSERT_EQ(formats.size(), std::size_t(expected.size()));
+    const std::vector<qsizetype> starts = GraphemeStarts(expected);
+    quint32 cycleCount = 0;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        const QString character = expected.mid(starts[k], starts[k + 1] - starts[k]);
+        if (character != u" "_s)
+            ++cycleCount;
+        const QTextCharFormat &first = formats[std::size_t(starts[k])];
+        // A character is styled as one unit: all of its code units alike.
+        for (qsizetype unit = starts[k] + 1; unit < starts[k + 1]; ++unit)
+            EXPECT_EQ(formats[std::size_t(unit)], first) << "character " << k << " was split";
+        const QStringList families = first.fontFamilies().toStringList();
+        ASSERT_EQ(families.size(), 1) << "character " << k;
+        if (row.cycle)
+            EXPECT_EQ(families.front(), fonts.at(cycleCount % 3)) << "character " << k;
+        else
+            EXPECT_TRUE(fonts.contains(families.front())) << "character " << k;
+        const double size = first.fontPointSize();
+        if (row.sameSize) {
+            EXPECT_EQ(size, maxSize) << "character " << k;
+        } else {
+            EXPECT_GE(size, minSize) << "character " << k;
+            EXPECT_LT(size, maxSize) << "character " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, StyledRunTest,
+    testing::Values(
+        TRunCase { "LinesJoined", u"ab\ncd", "rdoDontChange", true, true, u"17", u"6", u"abcd" },
+        TRunCase { "MixedCaseLineBreakStartsNoWord", u"hello\nworld", "rdoMixed", true, true, u"12",
+            u"12", u"Helloworld" },
+        TRunCase { "UpperCaseWithSpaces", u"ab cd\n ef", "rdoUpper", true, true, u"30", u"5",
+            u"AB CD EF" },
+        TRunCase { "LowerCaseEmptyLinesDropped", u"\nAb\n\nCD\n", "rdoLower", true, true, u"9",
+            u"9", u"abcd" },
+        TRunCase { "AccentAndEmojiAreOneCharacterEach", u"a\u0301b \U0001F600c", "rdoDontChange",
+            true, true, u"14", u"14", u"a\u0301b \U0001F600c" },
+        TRunCase { "RandomSizesBetweenMinAndMax", u"random sizes here", "rdoDontChange", true,
+            false, u"20", u"8", u"random sizes here" },
+        TRunCase { "RandomFontOrder", u"random fonts", "rdoDontChange", false, true, u"11", u"11",
+            u"random fonts" }),
+    [](const testing::TestParamInfo<TRunCase> &info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- commands that do nothing
+
+struct TNoFontCase
+{
+    const char *name;
+    const char16_t *text;
+};
+
+class NoFontTest : public UpdateTest, public testing::WithParamInterface<TNoFontCase>
+{
+};
+
+TEST_P(NoFontTest, InformationDialogAndNothingElse)
+{
+    const QString text = QString::fromUtf16(GetParam().text);
+    editor->setPlainText(text);
+    ASSERT_EQ(useFonts->count(), 0);
+    TMessageBoxWatcher watcher;
+    pressUpdate();
+    ASSERT_TRUE(watcher.seen().shown);
+    EXPECT_EQ(watcher.seen().title, u"Information"_s);
+    EXPECT_EQ(watcher.seen().text, u"Please select some fonts to work with!"_s);
+    EXPECT_EQ(watcher.seen().icon, QMessageBox::Information);
+    EXPECT_EQ(watcher.seen().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(watcher.seen().buttonCount, 1);
+    EXPECT_TRUE(isIdle());
+    EXPECT_EQ(editor->toPlainText(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, NoFontTest,
+    testing::Values(TNoFontCase { "WithText", u"some text" }, TNoFontCase { "EmptyEditor", u"" }),
+    [](const testing::TestParamInfo<TNoFontCase> &info) { return std::string(info.param.name); });
+
+struct TNothingCase
+{
+    const char *name;
+    const char16_t *text;
+};
+
+class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<TNothingCase>
+{
+};
+
+TEST_P(NothingToStyleTest, NoMessageAndNoChange)
+{
+    if (!fontsReady())
+        return;
+    const QString text = QString::fromUtf16(GetParam().text);
+    editor->setPlainText(text);
+    TMessageBoxWatcher watcher;
+    pressUpdate();
+    EXPECT_FALSE(watcher.seen().shown);
+    EXPECT_TRUE(isIdle());
+    EXPECT_EQ(editor->toPlainText(), text);
+    // Not even an edit that undo would show.
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, NothingToStyleTest,
+    testing::Values(
+        TNothingCase { "EmptyEditor", u"" }, TNothingCase { "OnlyEmptyLines", u"\n\n\n" }),
+    [](const testing::TestParamInfo<TNothingCase> &info) { return std::string(info.param.name); });
+
+struct TBadBoxCase
+{
+    const char *name;
+    bool sameSize;
+    const char16_t *maxSize;
+    const char16_t *minSize;
+    const char16_t *message;
+};
+
+class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<TBadBoxCase>
+{
+};
+
+TEST_P(BadSizeBoxTest, ErrorBoxAndTheWindowStaysIdle)
+{
+    const TBadBoxCase &row = GetParam();
+    if (!fontsReady())
+        return;
+    control<QRadioButton>(row.sameSize ? "rdoSameSize" : "rdoRandSize")->click();
+    fontSize->setText(QString::fromUtf16(row.maxSize));
+    minFont->setText(QString::fromUtf16(row.minSize));
+    editor->setPlainText(u"first line\nsecond line"_s);
+    TMessageBoxWatcher watcher;
+    pressUpdate();
+    ASSERT_TRUE(watcher.seen().shown);
+    EXPECT_EQ(watcher.seen().title, u"Zindle"_s);
+    EXPECT_EQ(watcher.seen().text, QString::fromUtf16(row.message));
+    EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
+    EXPECT_TRUE(isIdle());
+    EXPECT_EQ(editor->toPlainText(), u"first line\nsecond line"_s);
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, BadSizeBoxTest,
+    testing::Values(TBadBoxCase { "HiddenMinimumInSameSizeMode", true, u"10", u"1x",
+                        u"'1x' is not a valid integer value." },
+        TBadBoxCase { "EmptyMaximum", false, u"", u"10", u"'' is not a valid integer value." },
+        TBadBoxCase { "BothBadQuotesTheSizeBox", false, u"big", u"small",
+            u"'big' is not a valid integer value." }),
+    [](const testing::TestParamInfo<TBadBoxCase> &info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- how a run ends
+
+TEST_F(UpdateTest, WorkingStateWhileRunning)
+{
+    if (!fontsReady())
+        return;
+    ASSERT_NO_FATAL_FAILURE(startLongRun());
+    EXPECT_TRUE(isWorking());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+}
+
+struct TEndCase
+{
+    const char *name;
+    // How the run is ended while under way; none lets it run to its end.
+    void (*end)(UpdateTest &test);
+    bool lastStyled;
+};
+
+class RunEndTest : public UpdateTest, public testing::WithParamInterface<TEndCase>
+{
+public:
+    static void cancelClick(UpdateTest &test) { QTest::mouseClick(test.cancel, Qt::LeftButton); }
+    static void emptySelectedList(UpdateTest &test)
+    {
+        test.useFonts->selectAll();
+        QTest::mouseClick(test.control<QToolButton>("spdLeft"), Qt::LeftButton);
+        ASSERT_EQ(test.useFonts->count(), 0);
+    }
+};
+
+TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
+{
+    const TEndCase &row = GetParam();
+    if (!fontsReady())
+        return;
+    if (row.end) {
+        ASSERT_NO_FATAL_FAILURE(startLongRun());
+        row.end(*this);
+    } else {
+        editor->setPlainText(LongText(500));
+        pressUpdate();
+    }
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 60000));
+    expectIdleWithoutSelection();
+    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    ASSERT_FALSE(formats.empty());
+    EXPECT_TRUE(IsStyled(formats.front()));
+    EXPECT_EQ(IsStyled(formats.back()), row.lastStyled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
+    testing::Values(TEndCase { "RunToItsEnd", nullptr, true },
+        TEndCase { "Cancel", &RunEndTest::cancelClick, false },
+        TEndCase { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
+    [](const testing::TestParamInfo<TEndCase> &info) { return std::string(info.param.name); });
+
+TEST_F(UpdateTest, CancelBeforeTheFirstStepStylesAtMostTheFirstCharacter)
+{
+    if (!fontsReady())
+        return;
+    editor->setPlainText(u"nothing but the first"_s);
+    // Both clicks come before the main thread takes any event, so the
+    // worker's first step cannot have run yet.
+    redo->click();
+    cancel->click();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    expectIdleWithoutSelection();
+    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    ASSERT_EQ(formats.size(), std::size_t(21));
+    for (std::size_t i = 1; i < formats.size(); ++i)
+        EXPECT_FALSE(IsStyled(formats[i])) << "character " << i;
+}
+
+TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
+{
+    if (!fontsReady())
+        return;
+    editor->setPlainText(u"one"_s);
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    // The button is hidden now; a click that still arrives must not reach
+    // the finished worker, nor stop the next one.
+    cancel->click();
+    editor->setPlainText(LongText(300));
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    ASSERT_EQ(formats.size(), std::size_t(300));
+    EXPECT_TRUE(IsStyled(formats.back()));
+}
+
+TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
+{
+    if (!fontsReady())
+        return;
+    editor->setPlainText(u"by enter"_s);
+    useFonts->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([this] { return useFonts->hasFocus(); }));
+    QTest::keyClick(useFonts, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return isIdle() && IsStyled(UnitFormats(editor).back()); }));
+    EXPECT_EQ(editor->toPlainText(), u"by enter"_s);
+}
+
+// ------------------------------------------------- undo
+
+TEST_F(UpdateTest, UndoTakesBackTheRunInOneStepThenTheOriginalLines)
+{
+    if (!fontsReady())
+        return;
+    editor->setPlainText(u"ab\ncd"_s);
+    control<QRadioButton>("rdoUpper")->click();
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_EQ(editor->toPlainText(), u"ABCD"_s);
+
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([this] { return editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), u"ABCD"_s);
+    for (const QTextCharFormat &format : UnitFormats(editor))
+        EXPECT_FALSE(IsStyled(format));
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), u"ab\ncd"_s);
+}
+
+// ------------------------------------------------- closing during a run
+
+struct TCloseCase
+{
+    const char *name;
+    void (*close)(UpdateTest &test);
+};
+
+class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<TCloseCase>
+{
+public:
+    static void doneClick(UpdateTest &test)
+    {
+        QTest::mouseClick(test.control<QPushButton>("cmdDone"), Qt::LeftButton);
+    }
+    static void escapeKey(UpdateTest &test)
+    {
+        test.useFonts->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(test.useFonts, Qt::Key_Escape);
+    }
+    static void closeBox(UpdateTest &test) { test.window->close(); }
+};
+
+TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
+{
+    if (!fontsReady())
+        return;
+    ASSERT_NO_FATAL_FAILURE(startLongRun(100000));
+    GetParam().close(*this);
+    ASSERT_TRUE(window->isHidden());
+    // The run ended, and its end restored the window, before the close
+    // completed: nothing is left to touch the controls.
+    EXPECT_FALSE(editor->isHidden());
+    EXPECT_TRUE(working->isHidden());
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_FALSE(IsStyled(UnitFormats(editor).back()));
+    QFile saved(settingsFolder.filePath(u"ZoroDad.ini"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    for (const QString &name : kDejaVu)
+        EXPECT_TRUE(text.contains(name.toUtf8())) << name.toStdString();
+    window.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, CloseDuringRunTest,
+    testing::Values(TCloseCase { "DoneButton", &CloseDuringRunTest::doneClick },
+        TCloseCase { "EscapeKey", &CloseDuringRunTest::escapeKey },
+        TCloseCase { "CloseBox", &CloseDuringRunTest::closeBox }),
+    [](const testing::TestParamInfo<TCloseCase> &info) { return std::string(info.param.name); });
+
+TEST_F(UpdateTest, DestroyingTheWindowDuringARunIsSafe)
+{
+    if (!fontsReady())
+        return;
+    ASSERT_NO_FATAL_FAILURE(startLongRun(100000));
+    const QPointer<QTextEdit> gone = editor;
+    window.reset();
+    EXPECT_TRUE(gone.isNull());
+    // Whatever the worker still had queued finds nothing to touch.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
