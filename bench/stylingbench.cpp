@@ -7,6 +7,7 @@
 // completion, the editor's one re-layout included) and Y the time of one empty
 // blocking hand-off from a worker thread to the main thread, the least a step
 // can cost. A run that scales linearly keeps X flat as N grows.
+// The same runs through the real main window follow (windowbench.h).
 //
 // To add a measurement, add a function returning microseconds per character
 // and print it next to the others in main().
@@ -15,6 +16,7 @@
 #include "random.h"
 #include "texteditstyler.h"
 #include "threadzindle.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,5 +136,7 @@ int main(int argc, char **argv)
             "n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n), run, floor);
         std::fflush(stdout);
     }
+    // The same runs started by "Update" in the real main window.
+    PrintWindowFigures(&EmptyHandOffMicros);
     return 0;
 }
