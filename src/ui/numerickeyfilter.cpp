@@ -37,7 +37,7 @@ std::optional<quint8> TNumericKeyFilter::typedCharacter(const QKeyEvent *event)
     if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<quint8>(key - Qt::Key_A + 1);
     // Tab and Esc belong to the window; the other special keys type nothing.
-    if (key >= Qt::Key_Escape && key <= Qt::Key_unknown)
+    if (key >= Qt::Key_Escape && key < Qt::Key_unknown)
         return std::nullopt;
     const QString text = event->text();
     if (text.isEmpty())
