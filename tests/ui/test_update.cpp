@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -176,6 +177,11 @@ struct TRunCase
     const char16_t *expected;
 };
 
+void PrintTo(const TRunCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class StyledRunTest : public UpdateTest, public testing::WithParamInterface<TRunCase>
 {
 };
@@ -254,6 +260,11 @@ struct TNoFontCase
     const char16_t *text;
 };
 
+void PrintTo(const TNoFontCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class NoFontTest : public UpdateTest, public testing::WithParamInterface<TNoFontCase>
 {
 };
@@ -284,6 +295,11 @@ struct TNothingCase
     const char *name;
     const char16_t *text;
 };
+
+void PrintTo(const TNothingCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<TNothingCase>
 {
@@ -317,6 +333,11 @@ struct TBadBoxCase
     const char16_t *minSize;
     const char16_t *message;
 };
+
+void PrintTo(const TBadBoxCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<TBadBoxCase>
 {
@@ -369,6 +390,11 @@ struct TEndCase
     void (*end)(UpdateTest &test);
     bool lastStyled;
 };
+
+void PrintTo(const TEndCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class RunEndTest : public UpdateTest, public testing::WithParamInterface<TEndCase>
 {
@@ -485,6 +511,11 @@ struct TCloseCase
     const char *name;
     void (*close)(UpdateTest &test);
 };
+
+void PrintTo(const TCloseCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<TCloseCase>
 {
