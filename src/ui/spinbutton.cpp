@@ -1,5 +1,6 @@
 #include "spinbutton.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -81,6 +82,12 @@ void TSpinButton::mousePressEvent(QMouseEvent *event)
     focusTheControl();
     if (!guard || FHeld != half)
         return;
+    // Leaving the box that had the focus may have shown an error box, which
+    // took the button's release: that press ends here, without a step.
+    if (!buttonStillHeld()) {
+        endPress();
+        return;
+    }
     FRepeatTimer.start(InitRepeatPause);
     clickHeldHalf();
 }
@@ -100,10 +107,20 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    endPress();
+}
+
+void TSpinButton::endPress()
+{
     FRepeatTimer.stop();
     FHeld = THalf::None;
     FPointerOnHeld = false;
     update();
+}
+
+bool TSpinButton::buttonStillHeld()
+{
+    return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 
 void TSpinButton::focusTheControl()
@@ -126,6 +143,12 @@ void TSpinButton::clickHeldHalf()
 
 void TSpinButton::repeat()
 {
+    // A release that never reached this control (a modal window took it)
+    // must not leave the steps running.
+    if (!buttonStillHeld()) {
+        endPress();
+        return;
+    }
     FRepeatTimer.setInterval(RepeatPause);
     if (FPointerOnHeld)
         clickHeldHalf();

@@ -47,6 +47,8 @@ private:
     void focusTheControl();
     void clickHeldHalf();
     void repeat();
+    void endPress();
+    static bool buttonStillHeld();
 
     QPointer<QWidget> FFocusControl;
     QTimer FRepeatTimer;

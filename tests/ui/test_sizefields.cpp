@@ -507,6 +507,31 @@ TEST_F(SizeFieldsTest, SpinStepStopsAtAnEmptyOtherBox)
     EXPECT_EQ(txtFontSize->text(), u"20"_s);
 }
 
+TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxEndsThePress)
+{
+    randomSizes();
+    empty(txtMinFont);
+    // The user lets go while the error box is up: the main window is blocked
+    // and never sees the release.
+    const QPoint down(spnButton->width() / 2, spnButton->height() - 3);
+    int boxes = 0;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++boxes;
+        QTest::mouseRelease(spnButton, Qt::LeftButton, {}, down);
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    QTest::mousePress(spnButton, Qt::LeftButton, {}, down);
+    EXPECT_EQ(boxes, 1) << "leaving the empty minimum box is reported";
+    EXPECT_EQ(txtFontSize->text(), u"10"_s) << "no step after the press was cut short";
+    EXPECT_FALSE(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
+}
+
 TEST_F(SizeFieldsTest, HeldSpinButtonRepeats)
 {
     const QPoint up(spnButton->width() / 2, 3);
