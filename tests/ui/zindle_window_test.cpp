@@ -1,6 +1,7 @@
 // The main window as made and shown: its controls, layout, keyboard, the
 // editor's menu and its clipboard commands.
 #include "fontlistbox.h"
+#include "messageboxwatcher.h"
 #include "waituntil.h"
 #include "windowaccess.h"
 #include "zindle.h"
@@ -302,6 +303,8 @@ TEST_P(DialogKeyTest, KeyActsAsTheWindowsDialogKey)
 {
     const TDialogKeyCase &row = GetParam();
     QSignalSpy updates(control<QPushButton>("cmdRedo"), &QPushButton::clicked);
+    // "Update" with no font chosen answers with a message box; close it.
+    TMessageBoxWatcher watcher;
     QWidget *focused = control<QWidget>(row.focused);
     focus(focused);
     QTest::keyClick(focused, row.key);
