@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 scripts/check-format.sh
 
+# Widget tests run on the offscreen platform, also while CTest lists them;
+# the end-to-end tests pick the X server they start themselves.
+export QT_QPA_PLATFORM=offscreen
+
 for preset in dev asan; do
   echo "=== $preset build ==="
   cmake --preset "$preset" >/dev/null
