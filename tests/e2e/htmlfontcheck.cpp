@@ -8,8 +8,9 @@
 // each character must carry the given size, and the k-th character that is
 // not a space (counting from 1) the font at index k mod the number of fonts,
 // a space the font of the count so far. Prints every mismatch and exits 1 when
-// there is one, 2 when it cannot run.
+// there is one, 2 when it cannot run or a font is not installed.
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -71,6 +72,16 @@ int main(int argc, char **argv)
     const QString expectedText = args.at(2);
     const double points = args.at(3).toDouble();
     const QStringList fonts = args.mid(4);
+
+    // A family that is not installed would be replaced on screen; the check
+    // would then say nothing about what a user sees.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &font : fonts) {
+        if (!installed.contains(font)) {
+            std::fprintf(stderr, "font '%s' is not installed\n", qPrintable(font));
+            return 2;
+        }
+    }
 
     QTextDocument document;
     document.setHtml(QString::fromUtf8(file.readAll()));

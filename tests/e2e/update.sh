@@ -42,10 +42,6 @@ fonts=("DejaVu Sans" "DejaVu Sans Mono" "DejaVu Serif")
 points=17
 text="Every letter takes the next face in turn"
 
-for font in "${fonts[@]}"; do
-    fc-list ":family=$font" family | grep -q . || fail "font '$font' is not installed"
-done
-
 # Xvfb picks a free display itself and writes its number to the given fd.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -104,10 +100,10 @@ xclip -selection clipboard -o -t text/html >"$work/copied.html"
 
 # The check itself must catch a wrong font: the same HTML against the fonts
 # in another order has to fail.
-if "$checker" "$work/copied.html" "$text" "$points" "${fonts[1]}" "${fonts[2]}" "${fonts[0]}" \
-    >/dev/null; then
-    fail "the check accepted the fonts in the wrong order"
-fi
+status=0
+"$checker" "$work/copied.html" "$text" "$points" "${fonts[1]}" "${fonts[2]}" "${fonts[0]}" \
+    >/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "the check did not reject the fonts in the wrong order (status $status)"
 
 xdotool windowfocus --sync "$window"
 xdotool key Escape
