@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -158,7 +159,13 @@ void PrintWindowFigures(double (*floorMicros)(qsizetype count))
                 run, floor);
             std::fflush(stdout);
         }
-        std::printf("cancel_ms=%.2f\n", CancelMillis(window, 100000));
+        // The median of three cancels: one figure on a shared machine is at
+        // the mercy of whatever else runs at that moment.
+        std::vector<double> cancels;
+        for (int i = 0; i < 3; ++i)
+            cancels.push_back(CancelMillis(window, 100000));
+        std::sort(cancels.begin(), cancels.end());
+        std::printf("cancel_ms=%.2f\n", cancels[1]);
         std::fflush(stdout);
     }
     zindle::settings::OverrideSettingsFolder({});

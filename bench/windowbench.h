@@ -10,5 +10,5 @@
 // hand-off. Then one line
 //   cancel_ms=<X>
 // the time from a click on "Cancel" half-way through a 100,000-character run
-// until the window is idle again.
+// until the window is idle again, the median of three such runs.
 void PrintWindowFigures(double (*floorMicros)(qsizetype count));
