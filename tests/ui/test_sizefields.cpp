@@ -269,6 +269,20 @@ TEST_F(SizeFieldsTest, SameSizeTypingOverSelection)
     EXPECT_EQ(txtFontSize->text(), u"2"_s);
 }
 
+// Entering a box by Tab must not select its text: a digit typed next would
+// replace the whole size instead of going where the caret stood.
+TEST_F(SizeFieldsTest, TabIntoBoxKeepsTextUnselected)
+{
+    focus(txtFontSize);
+    QTest::keyClick(txtFontSize, Qt::Key_Home);
+    leave(txtFontSize);
+    txtFontSize->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([this] { return txtFontSize->hasFocus(); }));
+    EXPECT_FALSE(txtFontSize->hasSelectedText());
+    QTest::keyClicks(txtFontSize, u"0"_s);
+    EXPECT_EQ(txtFontSize->text(), u"010"_s);
+}
+
 TEST_F(SizeFieldsTest, SameSizeDigitsUpToHundred)
 {
     typeAtEnd(txtFontSize, "0");

@@ -1,0 +1,20 @@
+#include "sizebox.h"
+
+#include <QFocusEvent>
+
+TSizeBox::TSizeBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // An input method commits text without a key press, past the key filter.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TSizeBox::focusInEvent(QFocusEvent *event)
+{
+    // QLineEdit selects its whole text when Tab brings the focus in.
+    const int caret = cursorPosition();
+    const bool hadSelection = hasSelectedText();
+    QLineEdit::focusInEvent(event);
+    if (!hadSelection && hasSelectedText())
+        setCursorPosition(caret);
+}
