@@ -8,8 +8,7 @@
 namespace zindle::test {
 
 // Processes events until pred() holds or the deadline passes; returns pred().
-template<typename Pred>
-bool waitUntil(Pred pred, int timeoutMs = 5000)
+template<typename Pred> bool waitUntil(Pred pred, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!pred()) {

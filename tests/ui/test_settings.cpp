@@ -3,6 +3,7 @@
 // settings file in a temporary folder of its own.
 #include "fontlistbox.h"
 #include "settingslocation.h"
+#include "settingssandbox.h"
 #include "waituntil.h"
 #include "windowaccess.h"
 #include "zindle.h"
@@ -114,7 +115,7 @@ protected:
         if (window && window->isVisible())
             window->hide();
         window.reset();
-        zindle::settings::OverrideSettingsFolder({});
+        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
     }
 
     QString filePath() const { return dir.filePath(u"ZoroDad.ini"_s); }

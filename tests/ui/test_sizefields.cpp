@@ -5,6 +5,7 @@
 #include "beep.h"
 #include "numerickeyfilter.h"
 #include "settingslocation.h"
+#include "settingssandbox.h"
 #include "spinbutton.h"
 #include "waituntil.h"
 #include "windowaccess.h"
@@ -112,7 +113,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        zindle::settings::OverrideSettingsFolder(QString());
+        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
     }
 
     void activate()

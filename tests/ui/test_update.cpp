@@ -5,6 +5,7 @@
 #include "graphemes.h"
 #include "messageboxwatcher.h"
 #include "settingslocation.h"
+#include "settingssandbox.h"
 #include "waituntil.h"
 #include "windowaccess.h"
 #include "zindle.h"
@@ -94,7 +95,7 @@ public:
     void TearDown() override
     {
         window.reset();
-        zindle::settings::OverrideSettingsFolder({});
+        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
     }
 
     template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }

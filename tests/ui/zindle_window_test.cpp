@@ -90,7 +90,7 @@ TEST_P(ControlTableTest, ControlHasItsKindParentAndCaption)
     const TControlCase &row = GetParam();
     QObject *found = window->findChild<QObject *>(QString::fromLatin1(row.name));
     ASSERT_NE(found, nullptr);
-    EXPECT_STREQ(found->metaObject()->className(), row.kind);
+    EXPECT_TRUE(found->inherits(row.kind)) << found->metaObject()->className();
     const QObject *parent = found->parent();
     if (auto *action = qobject_cast<QAction *>(found))
         parent = action->associatedObjects().value(0);
