@@ -74,8 +74,13 @@ void TTextEditStyler::EndRun()
     if (!FInBlock)
         return;
     FInBlock = false;
-    if (FEditor)
-        FCursor.endEditBlock();
+    if (!FEditor)
+        return;
+    FCursor.endEditBlock();
+    // The run selects through a cursor of its own, which keeps the editor
+    // from following every step; the editor takes the last selection now.
+    if (FCursor.hasSelection())
+        FEditor->setTextCursor(FCursor);
 }
 
 QString TTextEditStyler::CharacterAt(quint32 position) const

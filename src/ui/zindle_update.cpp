@@ -121,8 +121,10 @@ void TfrmZindle::cmdRedoClick()
 
 void TfrmZindle::RunFinished(TThreadZindle *sender)
 {
+    // The selection shrinks to the caret at the start of the character
+    // styled last.
     QTextCursor cursor = rteText->textCursor();
-    cursor.clearSelection();
+    cursor.setPosition(cursor.selectionStart());
     rteText->setTextCursor(cursor);
     rteText->setVisible(true);
     lblText->setVisible(true);

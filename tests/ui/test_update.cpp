@@ -435,6 +435,20 @@ INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
         TEndCase { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
     [](const testing::TestParamInfo<TEndCase> &info) { return std::string(info.param.name); });
 
+TEST_F(UpdateTest, CaretRestsAtTheStartOfTheLastStyledCharacter)
+{
+    if (!fontsReady())
+        return;
+    // The last character is an emoji of two UTF-16 units: the caret goes in
+    // front of it, not between its halves.
+    editor->setPlainText(u"ab c\U0001F600"_s);
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    const QTextCursor caret = editor->textCursor();
+    EXPECT_FALSE(caret.hasSelection());
+    EXPECT_EQ(caret.position(), 4);
+}
+
 TEST_F(UpdateTest, CancelBeforeTheFirstStepStylesAtMostTheFirstCharacter)
 {
     if (!fontsReady())
