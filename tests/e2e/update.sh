@@ -10,47 +10,16 @@ set -euo pipefail
 
 program=$(realpath "$1")
 checker=$(realpath "$2")
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/zindle.log" ] && sed 's/^/zindle: /' "$work/zindle.log" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, at most $1 seconds.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/session.sh"
 
 fonts=("DejaVu Sans" "DejaVu Sans Mono" "DejaVu Serif")
 points=17
 text="Every letter takes the next face in turn"
 
-# Xvfb picks a free display itself and writes its number to the given fd.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 # The program runs from a copy in a scratch folder and finds its settings
 # file beside itself there.
-cp "$program" "$work/zindle"
 cat >"$work/ZoroDad.ini" <<INI
 [SelectedFonts]
 numfonts=3
@@ -65,12 +34,7 @@ SizeType=0
 CaseType=3
 CycleType=0
 INI
-cd "$work"
-QT_QPA_PLATFORM=xcb ./zindle >"$work/zindle.log" 2>&1 &
-app_pid=$!
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zindle!!$' | head -n1) ||
-    fail "no window titled Zindle!! appeared"
+start_zindle "$program"
 xdotool windowfocus --sync "$window"
 
 # Window coordinates of the controls: the editor's upper left part (where
@@ -105,13 +69,5 @@ status=0
     >/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "the check did not reject the fonts in the wrong order (status $status)"
 
-xdotool windowfocus --sync "$window"
-xdotool key Escape
-if ! wait_for 30 bash -c "! kill -0 $app_pid 2>/dev/null"; then
-    fail "the program did not end after Esc"
-fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+close_zindle
 echo "PASS: every character of the copied text carries its cycle font at $points points"

@@ -54,6 +54,8 @@ TEST(ZindleApplicationTest, AnExceptionLeavingAnEventHandlerShowsTheErrorBoxAndT
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TZindleApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

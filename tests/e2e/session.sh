@@ -1,0 +1,63 @@
+# Shared by the end-to-end tests (sourced): a scratch folder, an Xvfb of the
+# test's own, and the real program started from a copy in that folder, so
+# whatever it writes beside itself (its settings file) never lands in the
+# source or build tree.
+#   start_xvfb; start_zindle <path to the built zindle>; ... ; close_zindle
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+window=
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/zindle.log" ] && sed 's/^/zindle: /' "$work/zindle.log" >&2
+    exit 1
+}
+
+# Waits until the command succeeds, at most $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Xvfb picks a free display itself and writes its number to the given fd.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the program from a copy in the scratch folder and waits for its
+# main window; sets $window.
+start_zindle() {
+    cp "$1" "$work/zindle"
+    (cd "$work" && QT_QPA_PLATFORM=xcb exec ./zindle >"$work/zindle.log" 2>&1) &
+    app_pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zindle!!$' | head -n1) ||
+        fail "no window titled Zindle!! appeared"
+}
+
+# Presses Esc in the main window and checks that the program ends cleanly.
+close_zindle() {
+    xdotool windowfocus --sync "$window"
+    xdotool key Escape
+    wait_for 30 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end after Esc"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
