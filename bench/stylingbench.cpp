@@ -11,6 +11,7 @@
 //
 // To add a measurement, add a function returning microseconds per character
 // and print it next to the others in main().
+#include "benchtext.h"
 #include "listwidgetfontlist.h"
 #include "progressbarview.h"
 #include "random.h"
@@ -54,17 +55,6 @@ QStringList BenchFonts()
     for (qsizetype i = 0; names.size() < 8; ++i)
         names.append(names.at(i));
     return names.mid(0, 8);
-}
-
-// A text of n characters: words of letters with a space after each.
-QString BenchText(qsizetype n)
-{
-    static const QString pattern = u"Lorem ipsum dolor sit amet consectetur adipiscing elit "_s;
-    QString text;
-    text.reserve(n);
-    while (text.size() < n)
-        text.append(pattern.left(n - text.size()));
-    return text;
 }
 
 // Microseconds per character of one whole styling run over text.

@@ -1,5 +1,6 @@
 #include "windowbench.h"
 
+#include "benchtext.h"
 #include "fontlistbox.h"
 #include "settingslocation.h"
 #include "zindle.h"
@@ -54,17 +55,6 @@ template<typename T> T *Control(const QWidget &window, const char16_t *name)
     return window.findChild<T *>(QString::fromUtf16(name));
 }
 
-// Words of letters with a space after each, n characters in all.
-QString WindowBenchText(qsizetype n)
-{
-    static const QString pattern = u"Lorem ipsum dolor sit amet consectetur adipiscing elit "_s;
-    QString text;
-    text.reserve(n);
-    while (text.size() < n)
-        text.append(pattern.left(n - text.size()));
-    return text;
-}
-
 // Eight installed families, DejaVu first, moved into the selected list by
 // ">>" as a user would.
 void SelectBenchFonts(const QWidget &window)
@@ -88,7 +78,7 @@ void SelectBenchFonts(const QWidget &window)
 // idle again.
 double WindowRunMicros(QWidget &window, qsizetype n)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(WindowBenchText(n));
+    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(n));
     auto *redo = Control<QPushButton>(window, u"cmdRedo");
     QEventLoop loop;
     const TEnabledWatch watch(redo, &loop);
@@ -104,7 +94,7 @@ double WindowRunMicros(QWidget &window, qsizetype n)
 // window is idle again.
 double CancelMillis(QWidget &window, qsizetype n)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(WindowBenchText(n));
+    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(n));
     auto *redo = Control<QPushButton>(window, u"cmdRedo");
     auto *bar = Control<QProgressBar>(window, u"prgBar");
     QEventLoop halfway;
