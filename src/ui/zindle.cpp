@@ -5,7 +5,7 @@
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
-#include "sizebox.h"
+#include "sizeedit.h"
 #include "spinbutton.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ QToolButton *makeSpeedButton(QWidget *parent, const char16_t *name, const char16
 
 QLineEdit *makeSizeBox(QWidget *parent, const char16_t *name)
 {
-    auto *box = makeControl<TSizeBox>(parent, name);
+    auto *box = makeControl<TSizeEdit>(parent, name);
     box->setText(QStringLiteral("10"));
     // No menu at all: the system's cut/copy/paste menu must not appear.
     box->setContextMenuPolicy(Qt::PreventContextMenu);

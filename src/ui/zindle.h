@@ -93,6 +93,7 @@ private:
     bool sizeBoxEvent(QLineEdit *box, QEvent *event);
     bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
     void txtFontSizeExit(QLineEdit *sender);
+    void spinStep(bool up);
     void StepSize(QWidget *control, bool up, int limit);
     QStringList LoadSettings();
     void SaveSettings();

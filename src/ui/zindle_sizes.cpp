@@ -100,24 +100,23 @@ void TfrmZindle::txtFontSizeExit(QLineEdit *sender)
 
 void TfrmZindle::spnButtonUpClick()
 {
-    auto *spin = qobject_cast<TSpinButton *>(sender());
-    if (!spin)
-        return;
-    const TSizeMode mode = rdoSameSize->isChecked() ? TSizeMode::SameSize : TSizeMode::RandomSizes;
-    const TSizeBox box = spin == spnMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
-    StepSize(
-        spin->focusControl(), true, SpinLimit(mode, box, true, textsOf(txtFontSize, txtMinFont)));
+    spinStep(true);
 }
 
 void TfrmZindle::spnButtonDownClick()
+{
+    spinStep(false);
+}
+
+// One step of the spin button that sent the click, within its limit.
+void TfrmZindle::spinStep(bool up)
 {
     auto *spin = qobject_cast<TSpinButton *>(sender());
     if (!spin)
         return;
     const TSizeMode mode = rdoSameSize->isChecked() ? TSizeMode::SameSize : TSizeMode::RandomSizes;
     const TSizeBox box = spin == spnMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
-    StepSize(
-        spin->focusControl(), false, SpinLimit(mode, box, false, textsOf(txtFontSize, txtMinFont)));
+    StepSize(spin->focusControl(), up, SpinLimit(mode, box, up, textsOf(txtFontSize, txtMinFont)));
 }
 
 void TfrmZindle::StepSize(QWidget *control, bool up, int limit)

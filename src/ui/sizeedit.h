@@ -6,12 +6,12 @@
 // Every character that enters a size box must pass its key filter, and
 // entering the box leaves its text and caret as they were (no select-all on
 // Tab), so typing goes where the user left off.
-class TSizeBox final : public QLineEdit
+class TSizeEdit final : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit TSizeBox(QWidget *parent = nullptr);
+    explicit TSizeEdit(QWidget *parent = nullptr);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

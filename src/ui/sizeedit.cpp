@@ -1,15 +1,15 @@
-#include "sizebox.h"
+#include "sizeedit.h"
 
 #include <QFocusEvent>
 
-TSizeBox::TSizeBox(QWidget *parent)
+TSizeEdit::TSizeEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     // An input method commits text without a key press, past the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-void TSizeBox::focusInEvent(QFocusEvent *event)
+void TSizeEdit::focusInEvent(QFocusEvent *event)
 {
     // QLineEdit selects its whole text when Tab brings the focus in.
     const int caret = cursorPosition();
