@@ -5,6 +5,7 @@
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
+#include "formfonts.h"
 #include "sizeedit.h"
 #include "spinbutton.h"
 
@@ -19,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -325,8 +325,7 @@ void TfrmZindle::showEvent(QShowEvent *event)
     FShown = true;
     // Centred on the screen when first shown; this runs before the native
     // window is mapped, so the window appears in its place.
-    if (const QScreen *where = screen())
-        move(where->availableGeometry().center() - rect().center());
+    zindle::forms::centerOnScreen(this);
     RunReported([this] { FormShow(); });
 }
 
