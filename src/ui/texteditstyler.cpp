@@ -100,6 +100,7 @@ void TTextEditStyler::SetSelStart(quint32 position)
     if (!FEditor)
         return;
     FSelStart = position;
+    FSelLength = 0;
     FCursor.setPosition(DocumentPosition(position));
 }
 
@@ -107,16 +108,36 @@ void TTextEditStyler::SetSelLength(quint32 length)
 {
     if (!FEditor)
         return;
+    FSelLength = length;
     const quint64 end = quint64(FSelStart) + length;
     FCursor.setPosition(DocumentPosition(FSelStart));
     FCursor.setPosition(
         DocumentPosition(quint32(std::min<quint64>(end, UINT32_MAX))), QTextCursor::KeepAnchor);
 }
 
-void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
+bool TTextEditStyler::SelectionDrawsWithoutShaping() const
+{
+    const std::vector<qsizetype> &starts = Starts();
+    const std::size_t last = starts.size() - 1;
+    const std::size_t end = std::min<std::size_t>(quint64(FSelStart) + FSelLength, last);
+    for (std::size_t i = FSelStart; i < end; ++i) {
+        if (!DrawsWithoutShaping(QStringView(FText).sliced(starts[i], starts[i + 1] - starts[i])))
+            return false;
+    }
+    return true;
+}
+
+void TTextEditStyler::MergeFormat(QTextCharFormat format)
 {
     if (!FEditor || !FCursor.hasSelection())
         return;
+    // A styled character is mostly a run of its own, so a shaper finds
+    // nothing to join, ligate or kern it with. Where the character looks the
+    // same without one, Qt is told to skip it: that halves the layout of a
+    // long styled paragraph, which the end of a run, and so a Cancel, waits
+    // for. The copied text carries no trace of it.
+    if (SelectionDrawsWithoutShaping())
+        format.setFontStyleStrategy(QFont::PreferNoShaping);
     FEditing = true;
     FCursor.mergeCharFormat(format);
     FEditing = false;

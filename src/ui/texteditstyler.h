@@ -13,6 +13,10 @@
 // editor is hidden during a run, so nothing shows the unfinished layout, and
 // the run's format changes form one undo step. If the editor is destroyed
 // during a run, every operation does nothing.
+//
+// That one layout at the end is what a finished or cancelled run waits for,
+// and shaping each character's run is most of it; characters that look the
+// same without a shaper are told to skip it.
 #pragma once
 
 #include "stylingeditor.h"
@@ -48,7 +52,8 @@ private:
     const std::vector<qsizetype> &Starts() const;
     void DocumentChanged(int from, int removed, int added);
     int DocumentPosition(quint32 position) const;
-    void MergeFormat(const QTextCharFormat &format);
+    bool SelectionDrawsWithoutShaping() const;
+    void MergeFormat(QTextCharFormat format);
 
     QPointer<QTextEdit> FEditor;
     QTextCursor FCursor;
@@ -58,6 +63,7 @@ private:
     mutable bool FStartsValid = false;
     mutable int FDocumentLength = -1;
     quint32 FSelStart = 0;
+    quint32 FSelLength = 0;
     bool FEditing = false;
     bool FInBlock = false;
 };

@@ -8,6 +8,7 @@
 #include "threadzindle.h"
 
 #include <QEventLoop>
+#include <QGlyphRun>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
@@ -17,7 +18,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -119,6 +122,61 @@ TEST_F(StylingAdapters, EmojiAndCombiningAccentAreNeverSplit)
     EXPECT_FALSE(families.contains(QString()));
 }
 
+namespace {
+
+    // The glyphs Qt lays out for a text, sorted.
+    QList<quint32> ShapedGlyphs(
+        const QString &text, const QFont &font, const QList<QTextLayout::FormatRange> &formats = {})
+    {
+        QTextLayout layout(text, font);
+        layout.setFormats(formats);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<quint32> glyphs;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            glyphs += run.glyphIndexes();
+        std::sort(glyphs.begin(), glyphs.end());
+        return glyphs;
+    }
+
+} // namespace
+
+TEST_F(StylingAdapters, OnlyCharactersThatNeedNoShaperSkipIt)
+{
+    // Styled in one font and size, each text must show the glyphs Qt shapes
+    // for it unstyled: joined Arabic letters, a Devanagari conjunct, an
+    // accent placed on its letter.
+    const struct
+    {
+        const char *name;
+        QString text;
+        bool skipsShaper;
+    } rows[] = {
+        { "latin", u"ab"_s, true },
+        { "arabic", u"\u0628\u064A\u062A"_s, false },
+        { "devanagari", u"\u0915\u094D\u0937\u093F"_s, false },
+        { "accent", u"e\u0301"_s, false },
+    };
+    fonts.clear();
+    fonts.addItem(kSans);
+    QFont font(kSans);
+    font.setPointSize(20);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        editor.setCurrentCharFormat(QTextCharFormat()); // nothing left of the row before
+        editor.setPlainText(row.text);
+        EXPECT_EQ(Run(true, true, 20, 20), 1);
+        const QTextBlock block = editor.document()->firstBlock();
+        ASSERT_EQ(block.text(), row.text);
+        EXPECT_EQ(ShapedGlyphs(row.text, editor.font(), block.textFormats()),
+            ShapedGlyphs(row.text, font));
+        const bool skipped
+            = FormatAt(editor.document(), 0).fontStyleStrategy() & QFont::PreferNoShaping;
+        EXPECT_EQ(skipped, row.skipsShaper);
+    }
+}
+
 TEST_F(StylingAdapters, RunIsOneUndoStepThatRestoresTheFormatting)
 {
     editor.setPlainText(u"Hello there, world"_s);
@@ -133,7 +191,7 @@ TEST_F(StylingAdapters, RunIsOneUndoStepThatRestoresTheFormatting)
         before.push_back(FormatAt(editor.document(), i));
 
     EXPECT_EQ(Run(false, false, 30, 10), 1);
-    // The run changes only the family and the size.
+    // The run leaves the rest of the format alone.
     EXPECT_EQ(FormatAt(editor.document(), 2).fontWeight(), QFont::Bold);
     EXPECT_NE(FormatAt(editor.document(), 7).fontPointSize(), 0.0);
 
