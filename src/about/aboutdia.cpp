@@ -44,7 +44,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setFont(QApplication::font());
+    setFont(zindle::forms::formFont());
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     FormCreate();

@@ -1,5 +1,6 @@
 #include "formfonts.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -7,6 +8,17 @@ namespace zindle::forms {
 
 namespace {
     constexpr int kDesignFormHeight = 11;
+    constexpr qreal kDesignFormPoints = 8;
+} // namespace
+
+QFont formFont()
+{
+    // A desktop font larger than the design's cuts captions off: "Cycle
+    // Through the selected fonts" overflows its group in DejaVu Sans at the
+    // common 9 points.
+    QFont font = QApplication::font();
+    font.setPointSizeF(kDesignFormPoints);
+    return font;
 }
 
 QFont fontOfDesignHeight(QFont base, int designHeight)

@@ -1,9 +1,10 @@
-// Fonts and placement shared by the About dialog and the wait window.
+// Fonts and placement shared by the program's windows.
 //
 // Their design speaks of the classic 8-point dialog font (height -11) and
-// 10-point labels (height -13). Here the form font is the desktop's default
-// UI font, and a -13 label gets that font scaled by 13/11, so the two keep
-// their proportion on any desktop while the fixed pixel geometry stays.
+// 10-point labels (height -13), with every control at a fixed pixel place
+// and size. Here the form font is the desktop's default UI face at those 8
+// points, so the captions fit the fixed geometry on any desktop, and a -13
+// label gets that font scaled by 13/11, so the two keep their proportion.
 #pragma once
 
 #include <QFont>
@@ -11,6 +12,9 @@
 class QWidget;
 
 namespace zindle::forms {
+
+// The desktop's default UI face at the design's 8 points.
+QFont formFont();
 
 // base scaled from the design's height 11 to the given design height.
 QFont fontOfDesignHeight(QFont base, int designHeight);

@@ -22,7 +22,7 @@ TfrmWait::TfrmWait(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral("Please wait..."));
-    setFont(QApplication::font());
+    setFont(zindle::forms::formFont());
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     FormCreate();

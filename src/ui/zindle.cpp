@@ -102,6 +102,7 @@ TfrmZindle::TfrmZindle(QWidget *parent)
     setObjectName(QStringLiteral("frmZindle"));
     setWindowTitle(QStringLiteral("Zindle!!"));
     setFixedSize(799, 394);
+    setFont(zindle::forms::formFont());
     buildControls();
     layoutControls();
     connectHandlers();

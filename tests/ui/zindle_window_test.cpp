@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -263,10 +264,27 @@ TEST_F(MainWindowTest, LayoutFollowsTheOutline)
     EXPECT_TRUE(w->rect().contains(editor));
 }
 
-// Every caption fits its control in the desktop's font: nothing is cut off.
-TEST_F(MainWindowTest, EveryCaptionFitsItsControl)
+// Every caption fits its control whatever size the desktop's font is:
+// nothing is cut off. The window takes the desktop's face at its own size.
+class CaptionFitTest : public testing::TestWithParam<qreal>
 {
-    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+};
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
+{
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+    QFont font = desktop;
+    if (GetParam() > 0)
+        font.setPointSizeF(GetParam());
+    QApplication::setFont(font);
+
+    TfrmZindle window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.font().family(), desktop.family());
+
+    const QList<QWidget *> widgets = window.findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLabel *>(widget))
             continue;
@@ -279,10 +297,13 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl)
         EXPECT_TRUE(parent->rect().contains(widget->geometry()))
             << qPrintable(widget->objectName());
     }
-    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+    for (QGroupBox *group : window.findChildren<QGroupBox *>())
         EXPECT_GE(group->width(), group->minimumSizeHint().width())
             << qPrintable(group->objectName());
 }
+
+// 0 keeps the desktop's font as it is; the others are larger desktop fonts.
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, CaptionFitTest, testing::Values(0.0, 11.0, 16.0));
 
 // ---------------------------------------------------------------- keyboard
 
