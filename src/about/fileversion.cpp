@@ -3,6 +3,7 @@
 #include "versionnote.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <cstring>
 #include <fcntl.h>
 #include <gelf.h>
@@ -51,12 +52,7 @@ namespace {
     // A 32-bit word of the descriptor in the file's byte order.
     quint32 descWord(const unsigned char *bytes, bool bigEndian)
     {
-        if (bigEndian) {
-            return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8)
-                | quint32(bytes[3]);
-        }
-        return (quint32(bytes[3]) << 24) | (quint32(bytes[2]) << 16) | (quint32(bytes[1]) << 8)
-            | quint32(bytes[0]);
+        return bigEndian ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
     }
 
     bool isVersionNote(const GElf_Nhdr &header, const char *name)

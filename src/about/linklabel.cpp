@@ -8,9 +8,8 @@ TLinkLabel::TLinkLabel(QWidget *parent)
     QFont linkFont = font();
     linkFont.setUnderline(true);
     setFont(linkFont);
-    QPalette linkPalette = palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(linkPalette);
+    // Drawn in the palette's own link colour, which follows a dark theme.
+    setForegroundRole(QPalette::Link);
     setCursor(Qt::PointingHandCursor);
 }
 

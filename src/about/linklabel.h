@@ -1,4 +1,4 @@
-// A label that reads as a link: blue, underlined, a pointing hand, and a
+// A label that reads as a link: the palette's link colour, underlined, a pointing hand, and a
 // clicked() signal when the left button is released over it.
 #pragma once
 

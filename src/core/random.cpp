@@ -1,12 +1,17 @@
 #include "random.h"
 
 #include <chrono>
+#include <random>
+
+namespace {
 
 std::mt19937 &RandomEngine()
 {
     static std::mt19937 engine;
     return engine;
 }
+
+} // namespace
 
 void Randomize()
 {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QtGlobal>
-#include <random>
 
 // Seeds the generator from the clock; called once while the program starts.
 void Randomize();
@@ -18,6 +17,3 @@ void SeedRandom(quint32 seed);
 // A whole number from 0 to n - 1 with equal chances, without modulo bias;
 // 0 when n is 0.
 quint32 Random(quint32 n);
-
-// The generator itself, for a test that replays the draws of a known seed.
-std::mt19937 &RandomEngine();

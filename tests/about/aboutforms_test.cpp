@@ -169,10 +169,33 @@ TEST_F(AboutDialog, LinksLookLikeLinksAndTitleIsLarger)
     for (const char16_t *name : { u"lblHyperlink", u"lblEmail" }) {
         const QLabel *link = control(about, name);
         EXPECT_TRUE(link->font().underline());
-        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        EXPECT_EQ(link->foregroundRole(), QPalette::Link);
     }
     EXPECT_GT(control(about, u"lblAppName")->font().pointSizeF(), about.font().pointSizeF());
     EXPECT_EQ(control(about, u"lblCopyRight")->font().pointSizeF(), about.font().pointSizeF());
+}
+
+// On a dark theme a fixed blue would be unreadable: the links take whatever
+// link colour the palette gives, also when it changes after the dialog is made.
+TEST_F(AboutDialog, LinksAreDrawnInThePalettesLinkColour)
+{
+    TfrmAbout about;
+    const QColor linkColour(255, 170, 0);
+    QPalette dark = about.palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, linkColour);
+    about.setPalette(dark);
+    for (const char16_t *name : { u"lblHyperlink", u"lblEmail" }) {
+        QLabel *link = control(about, name);
+        const QImage image = link->grab().toImage();
+        bool drawnInLinkColour = false;
+        for (int y = 0; y < image.height() && !drawnInLinkColour; ++y) {
+            for (int x = 0; x < image.width() && !drawnInLinkColour; ++x)
+                drawnInLinkColour = image.pixelColor(x, y) == linkColour;
+        }
+        EXPECT_TRUE(drawnInLinkColour) << QString::fromUtf16(name).toStdString();
+    }
 }
 
 TEST_F(AboutDialog, ShowsTheApplicationIcon)

@@ -42,20 +42,25 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
 TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
 {
     TMessageBoxWatcher watcher;
-    bool after = false;
-    const bool completed = RunReported([&] {
-        throw std::runtime_error("'abc' is not a valid integer value");
-        after = true;
-    });
+    int finished = 0;
+    const auto handler = [&](bool fail) {
+        if (fail)
+            throw std::runtime_error("'abc' is not a valid integer value");
+        ++finished;
+    };
 
-    EXPECT_FALSE(completed);
-    EXPECT_FALSE(after);
+    EXPECT_FALSE(RunReported([&] { handler(true); }));
+    EXPECT_EQ(finished, 0);
     ASSERT_TRUE(watcher.seen().shown);
     EXPECT_EQ(watcher.seen().title, QStringLiteral("Zindle"));
     EXPECT_EQ(watcher.seen().text, QStringLiteral("'abc' is not a valid integer value."));
     EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
     EXPECT_EQ(watcher.seen().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(watcher.seen().buttonCount, 1);
+
+    // The next handler runs as usual.
+    EXPECT_TRUE(RunReported([&] { handler(false); }));
+    EXPECT_EQ(finished, 1);
 }
 
 TEST(RunReportedTest, AHandlerThatSucceedsShowsNothing)
