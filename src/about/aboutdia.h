@@ -16,11 +16,11 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class TLinkLabel;
+namespace Ui {
+class frmAbout;
+}
 
 class TfrmAbout final : public QDialog
 {
@@ -35,17 +35,8 @@ private Q_SLOTS:
     void lblEmailClick();
 
 private:
-    void buildControls();
     void FormCreate();
 
-    // Controls, named after the form design, in its declaration order.
-    QPushButton *cmdOk = nullptr;
-    QLabel *imgIcon = nullptr;
-    QLabel *lblAppName = nullptr;
-    QFrame *Panel1 = nullptr;
-    TLinkLabel *lblHyperlink = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    TLinkLabel *lblEmail = nullptr;
-    QLabel *lblCopyRight = nullptr;
+    // The controls, named after the form design (aboutdia.ui).
+    std::unique_ptr<Ui::frmAbout> ui;
 };

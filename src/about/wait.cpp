@@ -1,6 +1,7 @@
 #include "wait.h"
 
 #include "formfonts.h"
+#include "ui_wait.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kClientWidth = 465;
-constexpr int kClientHeight = 111;
 // The desktop's standard icon size, as the layout below counts with it.
 constexpr int kStandardIconSize = 32;
 
@@ -19,28 +18,18 @@ constexpr int kStandardIconSize = 32;
 
 TfrmWait::TfrmWait(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ui(std::make_unique<Ui::frmWait>())
 {
-    setObjectName(QStringLiteral("frmWait"));
-    setWindowTitle(QStringLiteral("Please wait..."));
+    ui->setupUi(this);
     setFont(zindle::forms::formFont());
-    setFixedSize(kClientWidth, kClientHeight);
-    buildControls();
+    setFixedSize(size());
+    ui->lblCaption->adjustSize();
     FormCreate();
 }
 
 TfrmWait::~TfrmWait()
 {
     FormDestroy();
-}
-
-void TfrmWait::buildControls()
-{
-    lblCaption = new QLabel(
-        QStringLiteral("Please wait while we try to get your default email softaware running..."),
-        this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->move(117, 44);
-    lblCaption->adjustSize();
 }
 
 // The icon has no parent yet; FormDestroy frees it whether or not it was
@@ -75,7 +64,7 @@ void TfrmWait::FormShow()
     FIcon->show();
 
     // As wide as the caption needs, with a right margin as wide as the icon's left one.
-    setFixedSize(lblCaption->width() + lblCaption->x() + FIcon->x(), height());
+    setFixedSize(ui->lblCaption->width() + ui->lblCaption->x() + FIcon->x(), height());
     zindle::forms::centerOnScreen(this);
     QApplication::processEvents();
 }

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QShowEvent;
+
+namespace Ui {
+class frmWait;
+}
 
 class TfrmWait final : public QDialog
 {
@@ -18,12 +23,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildControls();
     void FormCreate();
     void FormShow();
     void FormDestroy();
 
-    QLabel *lblCaption = nullptr;
+    // The controls, named after the form design (wait.ui).
+    std::unique_ptr<Ui::frmWait> ui;
     // Made at creation but placed on the window only when it is shown.
     QLabel *FIcon = nullptr;
 };
