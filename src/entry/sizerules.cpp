@@ -83,10 +83,3 @@ void ApplyRandomModeCorrection(TSizeTexts &texts)
     if (minimum > maximum)
         texts.minFont = texts.fontSize;
 }
-
-TSizeLayout SizeLayout(TSizeMode mode)
-{
-    if (mode == TSizeMode::SameSize)
-        return { 75, false, 89, QStringLiteral("Font Size") };
-    return { 60, true, 90, QStringLiteral("Maximum Font Size") };
-}

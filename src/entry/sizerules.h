@@ -47,13 +47,3 @@ void ApplyExitRule(TSizeMode mode, TSizeBox box, TSizeTexts &texts);
 // The correction made when random-size mode is entered: the minimum is no
 // larger than the maximum.
 void ApplyRandomModeCorrection(TSizeTexts &texts);
-
-// Where the rows of the size group stand and what the first row is called.
-struct TSizeLayout
-{
-    int fontRowTop;
-    bool minRowVisible;
-    int minRowTop;
-    QString fontSizeCaption;
-};
-TSizeLayout SizeLayout(TSizeMode mode);

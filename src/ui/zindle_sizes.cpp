@@ -4,6 +4,7 @@
 #include "beep.h"
 #include "errorbox.h"
 #include "numerickeyfilter.h"
+#include "sizelayout.h"
 #include "sizerules.h"
 #include "spinbutton.h"
 #include "zindle.h"

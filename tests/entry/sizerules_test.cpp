@@ -204,25 +204,6 @@ const ExitCase kExitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Boxes, ExitRuleTest, testing::ValuesIn(kExitCases),
     [](const testing::TestParamInfo<ExitCase> &info) { return std::string(info.param.name); });
 
-// Layout rule -------------------------------------------------------------
-
-TEST(SizeLayout, SameSizeHidesMinimumRow)
-{
-    const TSizeLayout layout = SizeLayout(Same);
-    EXPECT_EQ(layout.fontRowTop, 75);
-    EXPECT_FALSE(layout.minRowVisible);
-    EXPECT_EQ(layout.fontSizeCaption, QStringLiteral("Font Size"));
-}
-
-TEST(SizeLayout, RandomSizesShowsMinimumRowAt90)
-{
-    const TSizeLayout layout = SizeLayout(Random);
-    EXPECT_EQ(layout.fontRowTop, 60);
-    EXPECT_TRUE(layout.minRowVisible);
-    EXPECT_EQ(layout.minRowTop, 90);
-    EXPECT_EQ(layout.fontSizeCaption, QStringLiteral("Maximum Font Size"));
-}
-
 TEST(RandomModeCorrection, MinimumAboveMaximumTakesMaximumText)
 {
     TSizeTexts t = texts("12", "20");

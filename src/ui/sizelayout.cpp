@@ -1,0 +1,8 @@
+#include "sizelayout.h"
+
+TSizeLayout SizeLayout(TSizeMode mode)
+{
+    if (mode == TSizeMode::SameSize)
+        return { 75, false, 89, QStringLiteral("Font Size") };
+    return { 60, true, 90, QStringLiteral("Maximum Font Size") };
+}
