@@ -1,12 +1,10 @@
 #include "filternumerickey.h"
 
 #include "decimalnumber.h"
+#include "keycodes.h"
 
 namespace {
 
-constexpr quint8 kBackspace = 8;
-constexpr quint8 kCtrlEnter = 10;
-constexpr quint8 kEnter = 13;
 constexpr qsizetype kTailLength = 10;
 
 bool isJudged(quint8 key)
@@ -50,9 +48,9 @@ QString WouldBeText(const QString &text, qsizetype selStart, qsizetype selLength
 TKeyVerdict FilterNumericKey(const QString &text, qsizetype selStart, qsizetype selLength,
     quint8 key, const TNumericLimits &limits)
 {
-    if (key == kBackspace)
+    if (key == kKeyBackspace)
         return TKeyVerdict::Pass;
-    if (key == kCtrlEnter || key == kEnter)
+    if (key == kKeyCtrlEnter || key == kKeyEnter)
         return TKeyVerdict::Drop;
     if (!isJudged(key))
         return TKeyVerdict::Refuse;

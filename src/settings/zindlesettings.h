@@ -7,6 +7,8 @@
 // know leaves its group as it is.
 #pragma once
 
+#include "settingskeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +16,14 @@ struct TZindleSettings
 {
     // The selected fonts, in the list's order.
     QStringList fontNames;
-    int minFontSize = 10;
-    int fontSize = 10;
+    int minFontSize = zindle::settings::kMinFontSize.defaultValue;
+    int fontSize = zindle::settings::kFontSize.defaultValue;
     // 0 same size, 1 random sizes.
-    int sizeType = 0;
+    int sizeType = zindle::settings::kSizeType.defaultValue;
     // The case mode: 0 lower, 1 upper, 2 mixed, 3 as is.
-    int caseType = 0;
+    int caseType = zindle::settings::kCaseType.defaultValue;
     // 0 cycle through the fonts, 1 random order.
-    int cycleType = 0;
+    int cycleType = zindle::settings::kCycleType.defaultValue;
 
     bool operator==(const TZindleSettings &) const = default;
 };

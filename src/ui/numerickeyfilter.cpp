@@ -1,6 +1,7 @@
 #include "numerickeyfilter.h"
 
 #include "filternumerickey.h"
+#include "keycodes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,10 +9,6 @@
 
 namespace {
 
-constexpr quint8 kBackspace = 8;
-constexpr quint8 kCtrlEnter = 10;
-constexpr quint8 kEnter = 13;
-constexpr quint8 kCtrlBackspace = 127;
 constexpr quint8 kUnmappable = '?';
 
 } // namespace
@@ -27,10 +24,10 @@ std::optional<quint8> TNumericKeyFilter::typedCharacter(const QKeyEvent *event)
     const bool alt = event->modifiers().testFlag(Qt::AltModifier);
     switch (key) {
     case Qt::Key_Backspace:
-        return ctrl ? kCtrlBackspace : kBackspace;
+        return ctrl ? kKeyCtrlBackspace : kKeyBackspace;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return ctrl ? kCtrlEnter : kEnter;
+        return ctrl ? kKeyCtrlEnter : kKeyEnter;
     default:
         break;
     }

@@ -58,8 +58,8 @@ void TfrmZindle::SaveSettings()
     settings.minFontSize = StrToInt(txtMinFont->text());
     settings.fontSize = StrToInt(txtFontSize->text());
     settings.fontNames = lsUseFonts->names();
-    settings.sizeType = rdoSameSize->isChecked() ? 0 : 1;
+    settings.sizeType = checkedButtonNumber({ rdoSameSize, rdoRandSize });
     settings.caseType = checkedButtonNumber({ rdoLower, rdoUpper, rdoMixed, rdoDontChange });
-    settings.cycleType = rdoCycle->isChecked() ? 0 : 1;
+    settings.cycleType = checkedButtonNumber({ rdoCycle, rdoRnd });
     WriteSettings(zindle::settings::SettingsFilePath(), settings);
 }

@@ -46,6 +46,12 @@ template<typename Rule> void correctBoxes(QLineEdit *fontSize, QLineEdit *minFon
     writeTexts(fontSize, minFont, texts);
 }
 
+// The size mode whose button is checked; the group always has one.
+TSizeMode checkedSizeMode(const QRadioButton *sameSize)
+{
+    return sameSize->isChecked() ? TSizeMode::SameSize : TSizeMode::RandomSizes;
+}
+
 bool isEnterKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -55,7 +61,7 @@ bool isEnterKey(const QKeyEvent *event)
 
 void TfrmZindle::rdoSameSizeClick()
 {
-    const TSizeMode mode = rdoSameSize->isChecked() ? TSizeMode::SameSize : TSizeMode::RandomSizes;
+    const TSizeMode mode = checkedSizeMode(rdoSameSize);
     const TSizeLayout layout = SizeLayout(mode);
     if (mode == TSizeMode::SameSize) {
         pnlMin->setVisible(false);
@@ -76,7 +82,7 @@ bool TfrmZindle::txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event)
     // are the box's own; neither is judged.
     if (isEnterKey(event) || !TNumericKeyFilter::typedCharacter(event))
         return false;
-    const TSizeMode mode = rdoSameSize->isChecked() ? TSizeMode::SameSize : TSizeMode::RandomSizes;
+    const TSizeMode mode = checkedSizeMode(rdoSameSize);
     const TSizeBox box = sender == txtMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
     TNumericLimits limits;
     // A failed reading of the other box is shown here rather than thrown, so
@@ -93,7 +99,7 @@ void TfrmZindle::txtFontSizeExit(QLineEdit *sender)
     // window's focus widget and is no exit.
     if (sender->window()->focusWidget() == sender)
         return;
-    const TSizeMode mode = rdoRandSize->isChecked() ? TSizeMode::RandomSizes : TSizeMode::SameSize;
+    const TSizeMode mode = checkedSizeMode(rdoSameSize);
     const TSizeBox box = sender == txtMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
     correctBoxes(
         txtFontSize, txtMinFont, [&](TSizeTexts &texts) { ApplyExitRule(mode, box, texts); });
@@ -115,7 +121,7 @@ void TfrmZindle::spinStep(bool up)
     auto *spin = qobject_cast<TSpinButton *>(sender());
     if (!spin)
         return;
-    const TSizeMode mode = rdoSameSize->isChecked() ? TSizeMode::SameSize : TSizeMode::RandomSizes;
+    const TSizeMode mode = checkedSizeMode(rdoSameSize);
     const TSizeBox box = spin == spnMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
     StepSize(spin->focusControl(), up, SpinLimit(mode, box, up, textsOf(txtFontSize, txtMinFont)));
 }
