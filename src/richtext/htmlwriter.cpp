@@ -1,5 +1,8 @@
 #include "htmlwriter.h"
 
+#include <QHash>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,26 +42,44 @@ QString cssFamily(const QString &family)
     return u'\'' + out + u'\'';
 }
 
-QString cssPoints(double points)
+// A run's opening tag. A styled text repeats a few faces and sizes over and
+// over, so each tag is made once.
+class TSpanTags
 {
-    return QString::number(points, 'g', 6) + u"pt"_s;
-}
+public:
+    const QString &tag(const TStyledRun &run)
+    {
+        auto found = FTags.constFind({ run.family, run.points });
+        if (found == FTags.cend()) {
+            found = FTags.insert({ run.family, run.points },
+                u"<span style=\"font-family:"_s + cssFamily(run.family) + u";font-size:"_s
+                    + QString::number(run.points, 'g', 6) + u"pt\">"_s);
+        }
+        return *found;
+    }
+
+private:
+    QHash<std::pair<QString, double>, QString> FTags;
+};
 
 } // namespace
 
 QString HtmlFromStyledText(const TStyledText &text)
 {
+    TSpanTags spans;
     QString out = u"<html><head><meta charset=\"utf-8\"></head><body>"_s;
+    qsizetype characters = 0;
+    for (const TStyledParagraph &paragraph : text) {
+        for (const TStyledRun &run : paragraph)
+            characters += run.text.size() + 64;
+    }
+    out.reserve(characters + 1024);
     for (const TStyledParagraph &paragraph : text) {
         out.append(u"<p style=\"margin:0;white-space:pre-wrap\">"_s);
         if (paragraph.empty())
             out.append(u"<br>"_s);
         for (const TStyledRun &run : paragraph) {
-            out.append(u"<span style=\"font-family:"_s);
-            out.append(cssFamily(run.family));
-            out.append(u";font-size:"_s);
-            out.append(cssPoints(run.points));
-            out.append(u"\">"_s);
+            out.append(spans.tag(run));
             appendEscaped(out, run.text);
             out.append(u"</span>"_s);
         }

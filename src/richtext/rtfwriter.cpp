@@ -1,9 +1,18 @@
 #include "rtfwriter.h"
 
 #include <QHash>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
+
+void appendNumber(QByteArray &out, qint64 number)
+{
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, result.ptr - digits);
+}
 
 // Text with RTF's three special characters escaped and everything outside
 // printable ASCII as \uN? (N a signed 16-bit number, as RTF wants it).
@@ -22,7 +31,7 @@ void appendText(QByteArray &out, QStringView text)
             out.append("\\line ");
         } else {
             out.append("\\u");
-            out.append(QByteArray::number(qint16(unit)));
+            appendNumber(out, qint16(unit));
             out.append('?');
         }
     }
@@ -32,26 +41,31 @@ void appendText(QByteArray &out, QStringView text)
 class TFontTable
 {
 public:
-    int indexOf(const QString &family)
+    explicit TFontTable(const TStyledText &text)
     {
-        auto found = FIndexes.constFind(family);
-        if (found == FIndexes.cend()) {
-            found = FIndexes.insert(family, int(FFamilies.size()));
-            FFamilies.append(family);
+        for (const TStyledParagraph &paragraph : text) {
+            for (const TStyledRun &run : paragraph) {
+                if (!FIndexes.contains(run.family)) {
+                    FIndexes.insert(run.family, int(FFamilies.size()));
+                    FFamilies.append(run.family);
+                }
+            }
         }
-        return *found;
     }
 
-    QByteArray toRtf() const
+    int indexOf(const QString &family) const { return FIndexes.value(family); }
+
+    void appendTo(QByteArray &out) const
     {
-        QByteArray out("{\\fonttbl");
+        out.append("{\\fonttbl");
         for (qsizetype i = 0; i < FFamilies.size(); ++i) {
-            out.append("{\\f" + QByteArray::number(i) + "\\fnil ");
+            out.append("{\\f");
+            appendNumber(out, i);
+            out.append("\\fnil ");
             appendText(out, FFamilies.at(i));
             out.append(";}");
         }
         out.append('}');
-        return out;
     }
 
 private:
@@ -62,32 +76,49 @@ private:
 // The run's font for all three script classes (\af under \rtlch for complex
 // scripts, under \dbch for East Asian ones, \f for the rest) and its size in
 // half-points (\afs for complex scripts, \fs for the others).
-QByteArray runFormat(int font, double points)
+void appendRunFormat(QByteArray &out, int font, double points)
 {
-    const QByteArray f = QByteArray::number(font);
-    const QByteArray halfPoints = QByteArray::number(qint64(std::lround(points * 2)));
-    return "\\rtlch\\af" + f + "\\afs" + halfPoints + "\\ltrch\\dbch\\af" + f + "\\loch\\f" + f
-        + "\\fs" + halfPoints + ' ';
+    const qint64 halfPoints = std::lround(points * 2);
+    out.append("\\rtlch\\af");
+    appendNumber(out, font);
+    out.append("\\afs");
+    appendNumber(out, halfPoints);
+    out.append("\\ltrch\\dbch\\af");
+    appendNumber(out, font);
+    out.append("\\loch\\f");
+    appendNumber(out, font);
+    out.append("\\fs");
+    appendNumber(out, halfPoints);
+    out.append(' ');
 }
 
 } // namespace
 
 QByteArray RtfFromStyledText(const TStyledText &text)
 {
-    TFontTable fonts;
-    QByteArray body;
-    body.append("\\pard\\plain ");
+    const TFontTable fonts(text);
+    QByteArray out;
+    qsizetype characters = 0;
+    for (const TStyledParagraph &paragraph : text) {
+        for (const TStyledRun &run : paragraph)
+            characters += run.text.size() + 48;
+    }
+    out.reserve(characters + 1024);
+    out.append("{\\rtf1\\ansi\\deff0\\uc1");
+    fonts.appendTo(out);
+    out.append("\n\\pard\\plain ");
     bool firstParagraph = true;
     for (const TStyledParagraph &paragraph : text) {
         if (!firstParagraph)
-            body.append("\\par\n");
+            out.append("\\par\n");
         firstParagraph = false;
         for (const TStyledRun &run : paragraph) {
-            body.append('{');
-            body.append(runFormat(fonts.indexOf(run.family), run.points));
-            appendText(body, run.text);
-            body.append('}');
+            out.append('{');
+            appendRunFormat(out, fonts.indexOf(run.family), run.points);
+            appendText(out, run.text);
+            out.append('}');
         }
     }
-    return "{\\rtf1\\ansi\\deff0\\uc1" + fonts.toRtf() + '\n' + body + "}\n";
+    out.append("}\n");
+    return out;
 }

@@ -18,8 +18,7 @@ class TRunFontResolver
 public:
     explicit TRunFontResolver(const QFont &documentFont)
         : FDocumentFont(documentFont)
-    {
-    }
+    { }
 
     QString family(const QFont &font)
     {
@@ -76,11 +75,9 @@ TStyledText StyledSelection(const QTextCursor &selection)
     const int from = selection.selectionStart();
     const int to = selection.selectionEnd();
     TRunFontResolver resolver(document->defaultFont());
-    // Fragments of one format come back often (a cycle of a few faces), so
-    // the last format read is remembered with its run.
-    QTextCharFormat lastFormat;
-    TStyledRun lastRun;
-    bool haveLast = false;
+    // A styled text has a few dozen distinct formats over thousands of
+    // fragments; the document keeps each once, under one index.
+    QHash<int, TStyledRun> runs;
 
     const QTextBlock first = document->findBlock(from);
     const QTextBlock last = document->findBlock(to);
@@ -93,14 +90,12 @@ TStyledText StyledSelection(const QTextCursor &selection)
             const int end = std::min(fragment.position() + fragment.length(), to);
             if (start >= end)
                 continue;
-            const QTextCharFormat format = fragment.charFormat();
-            if (!haveLast || format != lastFormat) {
-                lastFormat = format;
-                lastRun = resolver.runFor(format);
-                haveLast = true;
-            }
+            auto run = runs.constFind(fragment.charFormatIndex());
+            if (run == runs.cend())
+                run = runs.insert(
+                    fragment.charFormatIndex(), resolver.runFor(fragment.charFormat()));
             const QString text = fragment.text();
-            appendRun(styled.back(), TStyledRun(lastRun),
+            appendRun(styled.back(), TStyledRun(*run),
                 QStringView(text).sliced(start - fragment.position(), end - start));
         }
         if (block == last)

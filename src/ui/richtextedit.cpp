@@ -6,8 +6,7 @@
 
 TRichTextEdit::TRichTextEdit(QWidget *parent)
     : QTextEdit(parent)
-{
-}
+{ }
 
 QMimeData *TRichTextEdit::createMimeDataFromSelection() const
 {

@@ -12,7 +12,8 @@ namespace zindle::test {
 inline QStringList FcMatchFamilies(const QString &name)
 {
     QProcess match;
-    match.start(QStringLiteral("fc-match"), { QStringLiteral("-f"), QStringLiteral("%{family}"), name });
+    match.start(
+        QStringLiteral("fc-match"), { QStringLiteral("-f"), QStringLiteral("%{family}"), name });
     if (!match.waitForFinished(10000) || match.exitCode() != 0)
         return {};
     return QString::fromUtf8(match.readAllStandardOutput()).split(u',');

@@ -66,7 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Names, SavedFontFamilyTest,
         return std::string(info.param.name);
     });
 
-
 TEST(InstalledFamilies, ListsEachFamilyOnceWithoutFoundry)
 {
     const QStringList families = InstalledFamilies();

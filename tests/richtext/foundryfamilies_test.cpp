@@ -16,7 +16,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using zindle::test::FcMatchFamilies;
 
-
 TEST(TwoFoundries, QtListsTheFamilyWithItsFoundries)
 {
     // The fixture itself: without it the other cases would prove nothing.

@@ -34,9 +34,9 @@ std::vector<TReadBack> ReadBack(const QString &html)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             for (const QChar c : fragment.text()) {
-                units.push_back({ QString(c),
-                    fragment.charFormat().fontFamilies().toStringList().join(u','),
-                    fragment.charFormat().fontPointSize() });
+                units.push_back(
+                    { QString(c), fragment.charFormat().fontFamilies().toStringList().join(u','),
+                        fragment.charFormat().fontPointSize() });
             }
         }
     }
@@ -93,9 +93,9 @@ TEST(HtmlWriter, StatesOnlyFamilyAndSize)
 // it, costs far less than Qt's own HTML of the same selection.
 TEST(HtmlWriter, IsSmallerThanQtsHtmlForAStyledText)
 {
-    auto document = StyledDocument({ { u"Ab"_s, u"DejaVu Serif"_s, 17 },
-        { u"c "_s, u"DejaVu Sans Mono"_s, 23 }, { u"de"_s, u"DejaVu Sans"_s, 11 },
-        { u"f"_s, u"DejaVu Serif"_s, 40 } });
+    auto document = StyledDocument(
+        { { u"Ab"_s, u"DejaVu Serif"_s, 17 }, { u"c "_s, u"DejaVu Sans Mono"_s, 23 },
+            { u"de"_s, u"DejaVu Sans"_s, 11 }, { u"f"_s, u"DejaVu Serif"_s, 40 } });
     const QTextCursor all = Selection(*document);
     const qsizetype ours = HtmlFromStyledText(StyledSelection(all)).toUtf8().size();
     const qsizetype qts = all.selection().toHtml().toUtf8().size();

@@ -33,9 +33,8 @@ TEST_P(RtfTextTest, WritesTheExpectedBody)
 const QByteArray kSerif12 = "\\rtlch\\af0\\afs24\\ltrch\\dbch\\af0\\loch\\f0\\fs24 ";
 
 INSTANTIATE_TEST_SUITE_P(Escapes, RtfTextTest,
-    testing::Values(
-        TRtfCase { "PrintableAscii", { { { u"Ab 1;"_s, u"DejaVu Serif"_s, 12 } } },
-            "\\pard\\plain {" + kSerif12 + "Ab 1;}}\n" },
+    testing::Values(TRtfCase { "PrintableAscii", { { { u"Ab 1;"_s, u"DejaVu Serif"_s, 12 } } },
+                        "\\pard\\plain {" + kSerif12 + "Ab 1;}}\n" },
         TRtfCase { "SpecialCharacters", { { { u"\\{}"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "\\\\\\{\\}}}\n" },
         TRtfCase { "AccentedLetter", { { { u"\u00e9"_s, u"DejaVu Serif"_s, 12 } } },
@@ -62,8 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Structure, RtfTextTest,
         TRtfCase { "FontIndexPerFamily",
             { { { u"a"_s, u"DejaVu Serif"_s, 12 }, { u"b"_s, u"DejaVu Sans Mono"_s, 12 },
                 { u"c"_s, u"DejaVu Serif"_s, 12 } } },
-            "\\pard\\plain {" + kSerif12 + "a}"
-                "{\\rtlch\\af1\\afs24\\ltrch\\dbch\\af1\\loch\\f1\\fs24 b}{" + kSerif12 + "c}}\n" },
+            "\\pard\\plain {" + kSerif12
+                + "a}"
+                  "{\\rtlch\\af1\\afs24\\ltrch\\dbch\\af1\\loch\\f1\\fs24 b}{"
+                + kSerif12 + "c}}\n" },
         TRtfCase { "ParagraphsBetweenNotAfter",
             { { { u"a"_s, u"DejaVu Serif"_s, 12 } }, {}, { { u"b"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "a}\\par\n\\par\n{" + kSerif12 + "b}}\n" },

@@ -65,15 +65,15 @@ TEST(StyledSelection, SplitsParagraphsAndKeepsAnEmptyOne)
 {
     auto document = StyledDocument({ { u"ab\n\nc"_s, u"DejaVu Serif"_s, 12 } });
     EXPECT_EQ(Runs(StyledSelection(Selection(*document))),
-        (std::vector<std::vector<TRun>> { { { u"ab"_s, u"DejaVu Serif"_s, 12 } }, {},
-            { { u"c"_s, u"DejaVu Serif"_s, 12 } } }));
+        (std::vector<std::vector<TRun>> {
+            { { u"ab"_s, u"DejaVu Serif"_s, 12 } }, {}, { { u"c"_s, u"DejaVu Serif"_s, 12 } } }));
 }
 
 TEST(StyledSelection, AnEmptySelectionIsOneEmptyParagraph)
 {
     auto document = StyledDocument({ { u"ab"_s, u"DejaVu Serif"_s, 12 } });
-    EXPECT_EQ(Runs(StyledSelection(Selection(*document, 1, 1))),
-        (std::vector<std::vector<TRun>> { {} }));
+    EXPECT_EQ(
+        Runs(StyledSelection(Selection(*document, 1, 1))), (std::vector<std::vector<TRun>> { {} }));
 }
 
 struct TFamilyCase
