@@ -57,6 +57,16 @@ done
 xclip -selection clipboard -o -t text/rtf >"$work/copied.rtf"
 xclip -selection clipboard -o -t text/html >"$work/copied.html"
 
+# Every font name in either form is one that fontconfig matches to itself.
+names=$( (grep -o '\\fnil [^;]*;' "$work/copied.rtf" | sed 's/^\\fnil //; s/;$//'
+    grep -o "font-family:'[^']*'" "$work/copied.html" | sed "s/^font-family:'//; s/'$//") | sort -u)
+[ -n "$names" ] || fail "no font names in the copied forms"
+echo "font names: $(paste -sd, <<<"$names")"
+while IFS= read -r name; do
+    fc-match -f '%{family}' "$name" | tr ',' '\n' | grep -qxF "$name" ||
+        fail "fontconfig does not match the copied font name '$name' to itself"
+done <<<"$names"
+
 # LibreOffice with a profile of its own; HTML is read into Writer, not into
 # its web view.
 convert() {
