@@ -7,9 +7,10 @@ packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  libelf-dev libsimpleini-dev
+  libelf-dev libsimpleini-dev libfontconfig-dev fontconfig
   fonts-dejavu-core xdg-utils
   xvfb xdotool xclip x11-utils
+  libreoffice-writer-nogui chromium python3
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "formfonts.h"
+#include "richtextedit.h"
 #include "sizeedit.h"
 #include "spinbutton.h"
 
@@ -134,7 +135,7 @@ void TfrmZindle::buildControls()
     // nowhere: a label is its own buddy and takes no focus.
     lblText = makeLabel(this, u"lblText", u"&Text");
     lblText->setBuddy(lblText);
-    rteText = makeControl<QTextEdit>(this, u"rteText");
+    rteText = makeControl<TRichTextEdit>(this, u"rteText");
     rteText->setAcceptRichText(true);
     rteText->setLineWrapMode(QTextEdit::WidgetWidth);
     rteText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -472,8 +473,8 @@ void TfrmZindle::mnuSelAllClick()
 
 void TfrmZindle::mnuCopyClick()
 {
-    // The editor's own copy writes HTML (every character's face and size)
-    // and plain text.
+    // The editor decides the clipboard's forms: RTF, HTML and plain text,
+    // each with every character's face and size.
     rteText->copy();
 }
 

@@ -1,12 +1,12 @@
 // The two font lists: filling them when the window is shown, the moves by
 // ">>", "<<" and dragging, and the font hint.
+#include "fontfamilies.h"
 #include "fonthint.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "zindle.h"
 
 #include <QCursor>
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QTimer>
 #include <QToolTip>
@@ -49,11 +49,13 @@ void TfrmZindle::FormShow()
     lstAllFonts->viewport()->installEventFilter(this);
     lsUseFonts->viewport()->installEventFilter(this);
 
-    lstAllFonts->addItems(QFontDatabase::families());
+    const QStringList installed = InstalledFamilies();
+    lstAllFonts->addItems(installed);
     lstAllFonts->setSorted(true);
 
     const QStringList saved = LoadSettings();
-    for (const QString &name : saved) {
+    for (const QString &savedName : saved) {
+        const QString name = SavedFontFamily(savedName, installed);
         lstAllFonts->deleteRow(lstAllFonts->indexOfName(name));
         lsUseFonts->addName(name);
     }

@@ -1,6 +1,7 @@
 // The settings file through the real main window: what a start shows, what a
 // close writes, and the close that cannot save. Every window here keeps its
 // settings file in a temporary folder of its own.
+#include "fontfamilies.h"
 #include "fontlistbox.h"
 #include "settingslocation.h"
 #include "settingssandbox.h"
@@ -213,9 +214,18 @@ TEST_F(InstalledFontTest, NameInOtherCaseTakesTheInstalledRow)
     EXPECT_EQ(system()->indexOfName(u"DejaVu Sans"_s), -1);
 }
 
+// Earlier versions saved a family that two foundries install as Qt listed it.
+TEST_F(InstalledFontTest, NameWithAFoundryFindsItsFamily)
+{
+    writeFile("[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans [UKWN]\n");
+    start();
+    EXPECT_EQ(selected()->names(), QStringList { u"DejaVu Sans"_s });
+    EXPECT_EQ(system()->indexOfName(u"DejaVu Sans"_s), -1);
+}
+
 TEST_F(InstalledFontTest, NameSavedTwiceShowsTwice)
 {
-    const int installed = static_cast<int>(QFontDatabase::families().size());
+    const int installed = static_cast<int>(InstalledFamilies().size());
     writeFile("[SelectedFonts]\nnumfonts=2\nfntName0=DejaVu Sans\nfntName1=DejaVu Sans\n");
     start();
     EXPECT_EQ(selected()->names(), (QStringList { u"DejaVu Sans"_s, u"DejaVu Sans"_s }));

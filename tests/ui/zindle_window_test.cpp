@@ -1,5 +1,6 @@
 // The main window as made and shown: its controls, layout, keyboard, the
 // editor's menu and its clipboard commands.
+#include "fontfamilies.h"
 #include "fontlistbox.h"
 #include "messageboxwatcher.h"
 #include "waituntil.h"
@@ -186,11 +187,14 @@ TEST_F(MainWindowTest, FirstStartListsEveryInstalledFontAndSelectsNone)
 {
     auto *system = control<TFontListBox>("lstAllFonts");
     auto *selected = control<TFontListBox>("lsUseFonts");
-    QStringList installed = QFontDatabase::families();
+    QStringList installed = InstalledFamilies();
     std::stable_sort(installed.begin(), installed.end(), TFontListBox::nameLess);
 
     EXPECT_EQ(system->names(), installed);
     EXPECT_TRUE(system->names().contains(QStringLiteral("DejaVu Sans")));
+    // Qt's generic names are aliases of the families listed already.
+    for (const char *alias : { "Serif", "Sans Serif", "Monospace" })
+        EXPECT_FALSE(system->names().contains(QString::fromLatin1(alias))) << alias;
     EXPECT_EQ(selected->count(), 0);
     EXPECT_TRUE(system->isSorted());
     EXPECT_TRUE(selected->isSorted());
@@ -507,6 +511,63 @@ TEST_F(EditorMenuTest, CopyKeepsEachCharactersFaceAndSizeAsHtml)
     EXPECT_TRUE(html.contains(QStringLiteral("font-size:31pt"))) << qPrintable(html);
     EXPECT_TRUE(html.contains(QStringLiteral("DejaVu Sans Mono"))) << qPrintable(html);
     EXPECT_TRUE(html.contains(QStringLiteral("font-size:7pt"))) << qPrintable(html);
+}
+
+TEST_F(EditorMenuTest, CopyOffersRtfHtmlAndPlainTextOnly)
+{
+    focus(editor);
+    selectText(0, 3);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(),
+        (QStringList { QStringLiteral("text/rtf"), QStringLiteral("text/html"),
+            QStringLiteral("text/plain") }));
+    EXPECT_TRUE(copied->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+}
+
+TEST_F(EditorMenuTest, MenuCopyOffersTheSameForms)
+{
+    selectText(0, 3);
+    openMenuByRightClick();
+    copy->trigger();
+    closeMenu();
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_FALSE(copied->hasFormat(QStringLiteral("text/markdown")));
+    EXPECT_EQ(copied->text(), QStringLiteral("Put"));
+}
+
+// A program that offers Markdown first must not have it read in place of its
+// rich text: Markdown loses the fonts.
+TEST_F(EditorMenuTest, CtrlVTakesTheHtmlOfAClipboardThatOffersMarkdownFirst)
+{
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/markdown"), "`XY`");
+    data->setHtml(
+        QStringLiteral("<span style=\"font-family:'DejaVu Serif'; font-size:23pt\">XY</span>"));
+    data->setText(QStringLiteral("XY"));
+    QApplication::clipboard()->setMimeData(data);
+
+    focus(editor);
+    selectText(0, 3);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("XY your text in here!"));
+    QTextCursor at = editor->textCursor();
+    at.setPosition(1);
+    EXPECT_EQ(
+        at.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+}
+
+TEST_F(EditorMenuTest, CtrlVPastesPlainTextWhenNothingRicherIsOffered)
+{
+    QApplication::clipboard()->setText(QStringLiteral("<b>XY</b>"));
+    focus(editor);
+    selectText(0, 3);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("<b>XY</b> your text in here!"));
 }
 
 TEST_F(EditorMenuTest, CtrlVPastesRichTextAtTheCaretReplacingTheSelection)

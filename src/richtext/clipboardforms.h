@@ -1,0 +1,18 @@
+// What a copy of the editor puts on the clipboard: the selection as RTF,
+// HTML and plain text, and nothing else. A form is offered only when every
+// character arrives in it with its font and size (Qt's own Markdown and
+// OpenDocument forms of a text document do not: Markdown wraps lines and
+// marks monospace faces as code, the OpenDocument writer renames fonts).
+#pragma once
+
+#include <QStringList>
+
+class QMimeData;
+class QTextCursor;
+
+inline const QStringList kClipboardFormats { QStringLiteral("text/rtf"),
+    QStringLiteral("text/html"), QStringLiteral("text/plain") };
+
+// A new QMimeData with the three forms of the cursor's selection; the caller
+// (usually the clipboard) takes ownership.
+QMimeData *ClipboardFormsFromSelection(const QTextCursor &selection);

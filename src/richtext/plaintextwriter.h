@@ -1,0 +1,9 @@
+// The styled text as plain text: the characters as they are, paragraphs
+// separated by a line feed, line separators (Shift+Enter) as line feeds too.
+#pragma once
+
+#include "styledtext.h"
+
+#include <QString>
+
+QString PlainTextFromStyledText(const TStyledText &text);
