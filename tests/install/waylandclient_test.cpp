@@ -29,17 +29,26 @@ using zindle::test::waitUntil;
 
 const QStringList kDejaVu { u"DejaVu Sans"_s, u"DejaVu Sans Mono"_s, u"DejaVu Serif"_s };
 
+struct TPasted
+{
+    bool ok = false;
+    QByteArray out;
+    QByteArray err;
+};
+
 // Runs wl-paste with the arguments while this process keeps serving the
 // clipboard (it owns the copied data, so a blocking wait would hang both).
-QByteArray WlPaste(const QStringList &arguments)
+TPasted WlPaste(const QStringList &arguments)
 {
     QProcess paste;
     paste.start(u"wl-paste"_s, arguments);
-    const bool done = waitUntil([&paste] { return paste.state() == QProcess::NotRunning; }, 20000);
-    EXPECT_TRUE(done) << "wl-paste did not finish";
-    EXPECT_EQ(paste.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(paste.exitCode(), 0) << paste.readAllStandardError().toStdString();
-    return paste.readAllStandardOutput();
+    waitUntil([&paste] { return paste.state() == QProcess::NotRunning; }, 20000);
+    TPasted pasted;
+    pasted.ok = paste.state() == QProcess::NotRunning && paste.exitStatus() == QProcess::NormalExit
+        && paste.exitCode() == 0;
+    pasted.out = paste.readAllStandardOutput();
+    pasted.err = paste.readAllStandardError();
+    return pasted;
 }
 
 class WaylandClientTest : public testing::Test
@@ -90,8 +99,9 @@ TEST_F(WaylandClientTest, FontHintAppearsBesideThePointer)
         if (widget->inherits("QTipLabel") && widget->isVisible())
             tip = widget;
     }
+    // Only placed, not waited on to be exposed: the compositor maps a popup
+    // after an input event of the seat, and this one came from no device.
     ASSERT_NE(tip, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
     const QPoint offset = tip->pos() - global;
     EXPECT_LE(offset.manhattanLength(), 48) << "hint at " << tip->x() << "," << tip->y()
                                             << ", pointer at " << global.x() << "," << global.y();
@@ -118,18 +128,24 @@ TEST_F(WaylandClientTest, CopyPutsTheStyledTextOnTheWaylandClipboard)
 
     editor->selectAll();
     editor->copy();
-    bool offered = false;
-    ASSERT_TRUE(waitUntil(
+    // The compositor takes the new selection a moment after the copy.
+    TPasted types;
+    const bool offered = waitUntil(
         [&] {
-            const QList<QByteArray> types = WlPaste({ u"--list-types"_s }).split('\n');
-            offered = types.contains("text/html") && types.contains("text/plain");
-            return offered;
+            types = WlPaste({ u"--list-types"_s });
+            const QList<QByteArray> lines = types.out.split('\n');
+            return types.ok && lines.contains("text/html") && lines.contains("text/plain");
         },
-        20000))
-        << "wl-paste --list-types: " << WlPaste({ u"--list-types"_s }).toStdString();
+        20000);
+    ASSERT_TRUE(offered) << "wl-paste --list-types: " << types.out.toStdString()
+                         << types.err.toStdString();
 
-    EXPECT_EQ(QString::fromUtf8(WlPaste({ u"--no-newline"_s, u"-t"_s, u"text/plain"_s })), text);
-    const QString html = QString::fromUtf8(WlPaste({ u"-t"_s, u"text/html"_s }));
+    const TPasted plain = WlPaste({ u"--no-newline"_s, u"-t"_s, u"text/plain"_s });
+    ASSERT_TRUE(plain.ok) << plain.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(plain.out), text);
+    const TPasted pastedHtml = WlPaste({ u"-t"_s, u"text/html"_s });
+    ASSERT_TRUE(pastedHtml.ok) << pastedHtml.err.toStdString();
+    const QString html = QString::fromUtf8(pastedHtml.out);
     for (const QString &name : kDejaVu)
         EXPECT_TRUE(html.contains(name))
             << "no " << name.toStdString() << " in " << html.toStdString();
