@@ -10,6 +10,9 @@ packages=(
   libelf-dev libsimpleini-dev
   fonts-dejavu-core xdg-utils
   xvfb xdotool xclip x11-utils
+  librsvg2-bin qt6-wayland
+  desktop-file-utils appstream man-db lintian file
+  weston wl-clipboard
 )
 
 missing=()

@@ -49,11 +49,14 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libelf1 libc6; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
-lintian --fail-on error --no-tag-display-limit "$deb" | tee "$work/lintian.txt" ||
+lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian.txt" ||
     fail "lintian found errors"
 
-dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i failed"; }
+# As the README says; the dependencies are in place after the set-up, so
+# apt-get has nothing to fetch.
 installed=1
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$deb")" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "apt-get install failed"; }
 [ "$(command -v zindle)" = /usr/bin/zindle ] || fail "zindle is not on the PATH"
 
 # The menu entry's command, run as a desktop would, by a user whose
