@@ -11,6 +11,9 @@ packages=(
   fonts-dejavu-core xdg-utils
   xvfb xdotool xclip x11-utils
   libreoffice-writer-nogui chromium python3
+  librsvg2-bin qt6-wayland
+  desktop-file-utils appstream man-db lintian file
+  weston wl-clipboard
 )
 
 missing=()

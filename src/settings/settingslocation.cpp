@@ -1,6 +1,7 @@
 #include "settingslocation.h"
 
 #include "settingskeys.h"
+#include "systemprefix.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,7 @@ namespace {
 QString SettingsFolderFor(const QString &executableFolder, const QString &userConfigFolder)
 {
     const QFileInfo folder(executableFolder);
-    if (folder.isDir() && folder.isWritable())
+    if (folder.isDir() && folder.isWritable() && !IsUnderSystemPrefix(folder.absoluteFilePath()))
         return folder.absoluteFilePath();
     return QDir(userConfigFolder).filePath(QStringLiteral("zindle"));
 }

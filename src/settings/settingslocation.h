@@ -3,6 +3,8 @@
 // Beside the executable when its folder can be written (a portable copy, a
 // build folder); otherwise in the user's configuration folder, since a
 // program installed in a system folder could never save its settings there.
+// An installed program (under /usr or /opt) uses the configuration folder
+// even when it could write beside itself, as when root runs it.
 #pragma once
 
 #include <QString>

@@ -10,6 +10,7 @@ TZindleApplication::TZindleApplication(int &argc, char **argv)
     // The name, not the display name: a display name would be appended to
     // every window title ("Zindle!! - Zindle").
     setApplicationName(QString::fromUtf16(kApplicationTitle));
+    setDesktopFileName(QString::fromUtf16(kApplicationId));
 }
 
 bool TZindleApplication::notify(QObject *receiver, QEvent *event)

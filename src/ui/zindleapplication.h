@@ -3,6 +3,11 @@
 
 #include <QApplication>
 
+// The freedesktop application id: the name of the installed desktop entry
+// (without ".desktop"), of the icon in the icon theme and of the AppStream
+// component. Wayland compositors and task bars find the icon through it.
+inline constexpr char16_t kApplicationId[] = u"app.zindle.Zindle";
+
 class TZindleApplication final : public QApplication
 {
     Q_OBJECT

@@ -45,6 +45,12 @@ TEST_F(SettingsLocationTest, ReadOnlyProgramFolderGoesToConfig)
         program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// Root could write into /usr/bin; an installed program still keeps out.
+TEST_F(SettingsLocationTest, SystemProgramFolderGoesToConfig)
+{
+    EXPECT_EQ(SettingsFolderFor(u"/usr/bin"_s, config()), config() + u"/zindle"_s);
+}
+
 TEST_F(SettingsLocationTest, DefaultIsBesideThisProgram)
 {
     // The test binary's folder is a writable build folder.

@@ -32,6 +32,12 @@ TEST(ZindleApplicationTest, IsNamedZindle)
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Zindle"));
 }
 
+// The window system takes the window's icon and menu entry from this name.
+TEST(ZindleApplicationTest, NamesItsDesktopEntry)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("app.zindle.Zindle"));
+}
+
 TEST(ZindleApplicationTest, AnExceptionLeavingAnEventHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     TThrowingObject target;
