@@ -97,7 +97,7 @@ private:
     void StepSize(QWidget *control, bool up, int limit);
     QStringList LoadSettings();
     void SaveSettings();
-    // Stops a run under way and waits, taking events, until its worker is gone.
+    // Stops a run under way and returns once it has ended.
     void StopRun();
 
     // Controls, named after the form design.
@@ -149,8 +149,6 @@ private:
     // The run under way, cleared when it has ended; the worker owns itself,
     // so this only observes it.
     QPointer<TThreadZindle> FWorker;
-    // The latest worker until it has destroyed itself: closing waits for it.
-    QPointer<TThreadZindle> FLiveWorker;
     // Memory of the last font hint: which list and row, and where it stood.
     TFontListBox *FLastHintList = nullptr;
     int FLastHintRow = -1;
