@@ -29,10 +29,26 @@
 
 namespace {
 
-// The editor's text as lines, each followed by CR LF, the last one too.
+// The editor's text as lines, each followed by CR LF, the last one too. The
+// raw text, since toPlainText() also turns every no-break space into a space,
+// which would then start a word and be skipped by the font cycle; only the
+// document's own paragraph, line and frame marks become line ends here.
 QString EditorLines(const QTextEdit *editor)
 {
-    const QStringList lines = editor->toPlainText().split(QLatin1Char('\n'));
+    QString raw = editor->document()->toRawText();
+    for (QChar &c : raw) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // start of a frame
+        case 0xFDD1: // end of a frame
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    const QStringList lines = raw.split(QLatin1Char('\n'));
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
