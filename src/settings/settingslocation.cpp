@@ -17,24 +17,32 @@ namespace {
         return folder;
     }
 
+    QString fileIn(const QString &folder)
+    {
+        return QDir(folder).filePath(QString::fromLatin1(kFileName));
+    }
+
 } // namespace
 
-QString SettingsFolderFor(const QString &executableFolder, const QString &userConfigFolder)
+TSettingsFiles SettingsFilesFor(const QString &executableFolder, const QString &userConfigFolder)
 {
     const QFileInfo folder(executableFolder);
+    const QString besideProgram = fileIn(folder.absoluteFilePath());
     if (folder.isDir() && folder.isWritable())
-        return folder.absoluteFilePath();
-    return QDir(userConfigFolder).filePath(QStringLiteral("zindle"));
+        return { besideProgram, besideProgram };
+    const QString userFile = fileIn(QDir(userConfigFolder).filePath(QStringLiteral("zindle")));
+    if (!QFileInfo::exists(userFile) && QFileInfo::exists(besideProgram))
+        return { besideProgram, userFile };
+    return { userFile, userFile };
 }
 
-QString SettingsFilePath()
+TSettingsFiles SettingsFiles()
 {
-    QString folder = overrideFolder();
-    if (folder.isEmpty()) {
-        folder = SettingsFolderFor(QCoreApplication::applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    return QDir(folder).filePath(QString::fromLatin1(kFileName));
+    const QString folder = overrideFolder();
+    if (!folder.isEmpty())
+        return { fileIn(folder), fileIn(folder) };
+    return SettingsFilesFor(QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 void OverrideSettingsFolder(const QString &folder)
