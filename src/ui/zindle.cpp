@@ -92,6 +92,43 @@ bool isEditorMenuKey(const QKeyEvent *event, const QAction *action)
     return QKeySequence(pressed) == action->shortcut();
 }
 
+// Enter, the keypad's Enter or Esc, with no modifier.
+bool isDialogKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Enter:
+        return (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+    default:
+        return false;
+    }
+}
+
+// The radio buttons that check one another: those of one parent.
+bool sameOptionGroup(const QWidget *a, const QWidget *b)
+{
+    const auto *left = qobject_cast<const QRadioButton *>(a);
+    const auto *right = qobject_cast<const QRadioButton *>(b);
+    return left && right && left->autoExclusive() && right->autoExclusive()
+        && left->parentWidget() == right->parentWidget();
+}
+
+// An unchecked radio button of an option group is no Tab stop: the keyboard
+// enters a group on its checked button and leaves it with the next Tab.
+bool isTabStop(const QWidget *window, const QWidget *from, const QWidget *candidate)
+{
+    if (!(candidate->focusPolicy() & Qt::TabFocus) || !candidate->isEnabled()
+        || !candidate->isVisibleTo(window) || !window->isAncestorOf(candidate))
+        return false;
+    const auto *radio = qobject_cast<const QRadioButton *>(candidate);
+    if (!radio || !radio->autoExclusive())
+        return true;
+    return radio->isChecked() && !sameOptionGroup(from, candidate);
+}
+
 } // namespace
 
 TfrmZindle::TfrmZindle(QWidget *parent)
@@ -140,6 +177,8 @@ void TfrmZindle::buildControls()
     rteText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rteText->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Tab and Shift+Tab move the focus on, as in the rest of the window.
+    rteText->setTabChangesFocus(true);
     rteText->setPlainText(QStringLiteral("Put your text in here!"));
 
     grpWorking = makeGroup(this, u"grpWorking", u"Working....");
@@ -368,6 +407,12 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
 {
     // The dialog keys: Enter presses the default button, Esc the cancel
     // button. Keys reach this point only when the focused control left them.
+    // Only the bare key counts, as in a dialog: Ctrl+Enter or Shift+Esc
+    // presses nothing (the keypad's Enter carries the keypad modifier).
+    if (!isDialogKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -383,6 +428,22 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+bool TfrmZindle::focusNextPrevChild(bool next)
+{
+    QWidget *from = focusWidget();
+    if (!from)
+        return QWidget::focusNextPrevChild(next);
+    QWidget *candidate = from;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (isTabStop(this, from, candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != from);
+    return false;
 }
 
 bool TfrmZindle::eventFilter(QObject *watched, QEvent *event)
