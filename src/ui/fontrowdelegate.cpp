@@ -82,6 +82,9 @@ void TFontRowDelegate::paint(
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
+        // Styles draw the mark only once the keyboard has moved the focus;
+        // the focused row shows it from the start, the mouse's focus too.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         focus.backgroundColor
             = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
         const QWidget *widget = option.widget;

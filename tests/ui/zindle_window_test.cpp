@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -437,6 +438,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabKeyTest,
         TTabKeyCase { "TabEntersTheSizeGroupOnItsCheckedButton", "rdoRandSize", "cmdRedo", false,
             "rdoRandSize" }),
     [](const testing::TestParamInfo<TTabKeyCase> &info) { return std::string(info.param.name); });
+
+// At start-up the system list has the focus and shows it on its first row;
+// the first Down selects that row.
+TEST_F(MainWindowTest, SystemListStartsWithItsFirstRowFocusedAndDownSelectsIt)
+{
+    auto *system = control<TFontListBox>("lstAllFonts");
+    ASSERT_GT(system->count(), 1);
+    ASSERT_TRUE(waitUntil([system] { return system->hasFocus(); }));
+    EXPECT_EQ(system->currentRow(), 0);
+    EXPECT_TRUE(system->selectedItems().isEmpty());
+
+    // The focus mark: row 0 drawn with and without the focus differs.
+    const QRect row = system->visualItemRect(system->item(0));
+    const QImage focused = system->viewport()->grab(row).toImage();
+    control<QWidget>("lsUseFonts")->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([system] { return !system->hasFocus(); }));
+    const QImage unfocused = system->viewport()->grab(row).toImage();
+    EXPECT_NE(focused, unfocused) << "no focus mark on the first row";
+
+    focus(system);
+    QTest::keyClick(system, Qt::Key_Down);
+    ASSERT_EQ(system->selectedItems().size(), 1);
+    EXPECT_EQ(system->row(system->selectedItems().front()), 0);
+}
 
 TEST_F(MainWindowTest, EnterInTheEditorMakesANewLine)
 {
