@@ -9,9 +9,11 @@
 #include "sizeedit.h"
 #include "spinbutton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -499,9 +501,27 @@ bool TfrmZindle::sizeBoxEvent(QLineEdit *box, QEvent *event)
         RunReported([&] { consumed = txtFontSizeKeyPress(box, key); });
         return consumed;
     }
-    if (event->type() == QEvent::FocusOut)
-        RunReported([&] { txtFontSizeExit(box); });
+    if (event->type() == QEvent::FocusOut && !RunReported([&] { txtFontSizeExit(box); }))
+        releaseButtonsPressedMeanwhile();
     return false;
+}
+
+void TfrmZindle::releaseButtonsPressedMeanwhile()
+{
+    // A mouse press moves the focus before the pressed button sees the
+    // press, so an error box shown on leaving a box takes that press's
+    // release, and the button gets its press only after the box has closed:
+    // it would stay down, and the next Esc would only let it up. Once the
+    // press has been delivered, a button down without the mouse button held
+    // is let up, without a click.
+    QTimer::singleShot(0, this, [this] {
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            return;
+        for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+            if (button->isDown())
+                button->setDown(false);
+        }
+    });
 }
 
 void TfrmZindle::cmdDoneClick()

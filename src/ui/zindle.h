@@ -94,6 +94,7 @@ private:
     bool sizeBoxEvent(QLineEdit *box, QEvent *event);
     bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
     void txtFontSizeExit(QLineEdit *sender);
+    void releaseButtonsPressedMeanwhile();
     void spinStep(bool up);
     void StepSize(QWidget *control, bool up, int limit);
     QStringList LoadSettings();

@@ -547,6 +547,39 @@ TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxEndsThePress)
     EXPECT_FALSE(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
 }
 
+// A press on an option button moves the focus first; leaving the empty
+// minimum box shows the error box, which takes the press's release. The
+// button must not stay pressed, so that the next Esc closes as usual.
+TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxLeavesNoButtonPressed)
+{
+    randomSizes();
+    empty(txtMinFont);
+    int boxes = 0;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (++boxes == 1)
+            QTest::mouseRelease(rdoSameSize, Qt::LeftButton);
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    QTest::mousePress(rdoSameSize, Qt::LeftButton);
+    ASSERT_EQ(boxes, 1) << "leaving the empty minimum box is reported";
+    EXPECT_TRUE(waitUntil([&] { return !rdoSameSize->isDown(); }, 2000))
+        << "the button stays drawn pressed";
+    EXPECT_TRUE(rdoRandSize->isChecked()) << "a press cut short is no click";
+
+    activate();
+    QSignalSpy done(controlOf<QPushButton>(*window, "cmdDone"), &QPushButton::clicked);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_EQ(done.size(), 1) << "Esc pressed Done";
+}
+
 TEST_F(SizeFieldsTest, HeldSpinButtonRepeats)
 {
     const QPoint up(spnButton->width() / 2, 3);
