@@ -13,10 +13,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -443,6 +445,37 @@ TEST_F(SizeFieldsTest, ShiftInsertPasteIsNotJudged)
         GTEST_SKIP() << "this platform theme binds no paste to Shift+Insert";
     EXPECT_EQ(txtFontSize->text(), u"abc"_s);
     EXPECT_EQ(beeps.count(), 0);
+}
+
+// Text reaches a box only through its key filter: a dragged word is not
+// taken, and it stays where it was dragged from.
+TEST_F(SizeFieldsTest, DroppedTextIsRefused)
+{
+    QMimeData data;
+    data.setText(u"Put"_s);
+    const QPoint where(txtFontSize->width() / 2, txtFontSize->height() / 2);
+    QDragEnterEvent enter(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(txtFontSize, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(txtFontSize, &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(txtFontSize, &drop);
+    EXPECT_FALSE(drop.isAccepted()) << "a move would take the word out of the editor";
+    EXPECT_EQ(txtFontSize->text(), u"10"_s);
+    EXPECT_FALSE(txtFontSize->acceptDrops());
+}
+
+// The X11 primary selection pastes on a middle click, past the key filter.
+TEST_F(SizeFieldsTest, MiddleClickPastesNothing)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this platform has no primary selection";
+    clipboard->setText(u"Put"_s, QClipboard::Selection);
+    QTest::mouseClick(txtFontSize, Qt::MiddleButton);
+    EXPECT_EQ(txtFontSize->text(), u"10"_s);
 }
 
 // ------------------------------------------------------------- spin steps
