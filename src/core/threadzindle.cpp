@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -72,10 +73,15 @@ void TThreadZindle::StopAndWait()
     if (FState == TRunState::Running) {
         // The completion arrives as a blocking queued call, which a nested
         // loop delivers like any other event.
+        // Events handled here may include the worker's own deferred delete
+        // once the thread has finished; nothing of it is touched after that.
+        const QPointer<TThreadZindle> self(this);
         QEventLoop loop;
         connect(this, &TThreadZindle::OnTerminate, &loop, &QEventLoop::quit);
-        while (FState != TRunState::Completed)
+        while (self && FState != TRunState::Completed)
             loop.exec();
+        if (!self)
+            return;
     }
     // After the completion the thread only leaves run(): a short wait.
     wait();

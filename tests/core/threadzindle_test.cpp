@@ -501,10 +501,20 @@ TEST(StylingRun, StopAndWaitBeforeTheFirstStepStylesNothing)
 TEST(StylingRun, StopAndWaitAfterTheRunEndedChangesNothing)
 {
     const auto record = StartStyling(u"abc"_s, F123(), {});
-    ASSERT_TRUE(waitUntil([&] { return record->completions == 1; }));
-    record->worker->StopAndWait();
-    EXPECT_EQ(record->stepPositions.size(), 3u);
+    // Queued from the completion, so it runs after it and before the
+    // worker's deletion, which the thread can ask for only later.
+    bool stopped = false;
+    QObject::connect(
+        record->worker, &TThreadZindle::OnTerminate, record->worker,
+        [&stopped](TThreadZindle *sender) {
+            sender->StopAndWait();
+            EXPECT_TRUE(sender->isFinished());
+            stopped = true;
+        },
+        Qt::QueuedConnection);
     AwaitDestruction(*record);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(record->stepPositions.size(), 3u);
     ExpectCleanEnd(*record);
 }
 
