@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  libelf-dev libsimpleini-dev libfontconfig-dev fontconfig
+  libelf-dev libsimpleini-dev libicu-dev libfontconfig-dev fontconfig
   fonts-dejavu-core xdg-utils
   xvfb xdotool xclip x11-utils
   libreoffice-writer-nogui chromium python3

@@ -67,8 +67,11 @@ void TfrmAbout::FormCreate()
     if (!icon.isNull())
         ui->imgIcon->resize(icon.deviceIndependentSize().toSize());
 
+    // The running image itself: its path may name another file by now (the
+    // program replaced or deleted while running), or none that a QString can
+    // spell (a folder whose name is no UTF-8).
     QString version;
-    GetFileVersionText(QApplication::applicationFilePath(), 4, version);
+    GetFileVersionText(QStringLiteral("/proc/self/exe"), 4, version);
     setLabelText(
         ui->lblAppName, QApplication::applicationDisplayName() + QStringLiteral(" v.") + version);
     setLabelText(ui->lblHyperlink, QString::fromUtf16(zindle::maker::kWebAddress));

@@ -5,7 +5,9 @@
 #include "stylingfonts.h"
 #include "stylingprogress.h"
 
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -49,6 +51,7 @@ void TThreadZindle::StartRun(std::unique_ptr<TStylingEditor> editor,
     if (FLength == 0)
         Terminate(); // step 6 divides by the length: nothing to style.
     FEditor->BeginRun();
+    FState = TRunState::Running;
     start();
 }
 
@@ -60,6 +63,28 @@ void TThreadZindle::Terminate()
 bool TThreadZindle::Terminated() const
 {
     return FTerminated.load();
+}
+
+void TThreadZindle::StopAndWait()
+{
+    Terminate();
+    if (FState == TRunState::Created || FState == TRunState::Completing)
+        return;
+    if (FState == TRunState::Running) {
+        // The completion arrives as a blocking queued call, which a nested
+        // loop delivers like any other event.
+        // Events handled here may include the worker's own deferred delete
+        // once the thread has finished; nothing of it is touched after that.
+        const QPointer<TThreadZindle> self(this);
+        QEventLoop loop;
+        connect(this, &TThreadZindle::OnTerminate, &loop, &QEventLoop::quit);
+        while (self && FState != TRunState::Completed)
+            loop.exec();
+        if (!self)
+            return;
+    }
+    // After the completion the thread only leaves run(): a short wait.
+    wait();
 }
 
 void TThreadZindle::run()
@@ -130,6 +155,8 @@ void TThreadZindle::ShowProgress()
 
 void TThreadZindle::DoTerminate()
 {
+    FState = TRunState::Completing;
     FEditor->EndRun();
     Q_EMIT OnTerminate(this);
+    FState = TRunState::Completed;
 }

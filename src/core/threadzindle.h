@@ -19,7 +19,10 @@
 // Execute the thread hands over the completion: the editor view is told that
 // the run has ended, then OnTerminate is emitted on the main thread, exactly
 // once, however the run ended. When the thread has finished, the worker
-// deletes itself (deleteLater); the caller only ever holds a QPointer.
+// deletes itself (deleteLater); the caller only ever holds a QPointer. A
+// caller that must see the run over before it goes on (a closing window)
+// calls StopAndWait, which waits for the completion and the thread, never for
+// the deletion: a deferred delete is not delivered in every nested loop.
 //
 // A step's rules: the cycle counter counts the characters that are not a
 // space, CR or LF; the font is the counter modulo the list's count (cycle
@@ -65,6 +68,15 @@ public:
     void Terminate();
     bool Terminated() const;
 
+    // Main thread. Sets the stop flag, handles events until the completion
+    // has run (the thread may be waiting for the main thread to take a step
+    // or the completion), then waits for the thread to end. The worker is
+    // still deleted later by the event loop. Returns at once for a worker
+    // whose run never started; called from the completion handler itself it
+    // only sets the flag, since the thread is waiting for that handler. It
+    // must not be called from inside a step.
+    void StopAndWait();
+
 Q_SIGNALS:
     // Emitted on the main thread once Execute has returned and the editor's
     // edits are closed, whether the run ended by itself or was stopped; the
@@ -95,4 +107,7 @@ private:
     qint32 FMaxSize = 0;
     quint32 FLength = 0;
     std::atomic<bool> FTerminated { false };
+    // Where the run stands, as the main thread sees it.
+    enum class TRunState { Created, Running, Completing, Completed };
+    TRunState FState = TRunState::Created;
 };

@@ -35,4 +35,10 @@ inline constexpr TIntegerKey kCycleType { kOptionsSection, "CycleType", 0 };
 // installed than this, so reading never makes a list longer.
 inline constexpr int kMaxFontNames = 65536;
 
+// The longest name a font family can have: a font's name table stores each
+// string with a 16-bit byte count, in UTF-16, so 32767 UTF-16 units at most.
+// A longer stored name cannot be a font and reads as damaged (empty), so no
+// row ever has to measure or draw megabytes of text.
+inline constexpr int kMaxFontNameLength = 32767;
+
 } // namespace zindle::settings

@@ -18,24 +18,34 @@ namespace {
         return folder;
     }
 
+    QString fileIn(const QString &folder)
+    {
+        return QDir(folder).filePath(QString::fromLatin1(kFileName));
+    }
+
 } // namespace
 
-QString SettingsFolderFor(const QString &executableFolder, const QString &userConfigFolder)
+TSettingsFiles SettingsFilesFor(const QString &executableFolder, const QString &userConfigFolder)
 {
     const QFileInfo folder(executableFolder);
-    if (folder.isDir() && folder.isWritable() && !IsUnderSystemPrefix(folder.absoluteFilePath()))
-        return folder.absoluteFilePath();
-    return QDir(userConfigFolder).filePath(QStringLiteral("zindle"));
+    const QString userFile = fileIn(QDir(userConfigFolder).filePath(QStringLiteral("zindle")));
+    if (IsUnderSystemPrefix(folder.absoluteFilePath()))
+        return { userFile, userFile };
+    const QString besideProgram = fileIn(folder.absoluteFilePath());
+    if (folder.isDir() && folder.isWritable())
+        return { besideProgram, besideProgram };
+    if (!QFileInfo::exists(userFile) && QFileInfo::exists(besideProgram))
+        return { besideProgram, userFile };
+    return { userFile, userFile };
 }
 
-QString SettingsFilePath()
+TSettingsFiles SettingsFiles()
 {
-    QString folder = overrideFolder();
-    if (folder.isEmpty()) {
-        folder = SettingsFolderFor(QCoreApplication::applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    return QDir(folder).filePath(QString::fromLatin1(kFileName));
+    const QString folder = overrideFolder();
+    if (!folder.isEmpty())
+        return { fileIn(folder), fileIn(folder) };
+    return SettingsFilesFor(QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 void OverrideSettingsFolder(const QString &folder)

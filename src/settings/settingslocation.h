@@ -1,25 +1,36 @@
 // Where the settings file lives.
 //
-// Beside the executable when its folder can be written (a portable copy, a
-// build folder); otherwise in the user's configuration folder, since a
-// program installed in a system folder could never save its settings there.
-// An installed program (under /usr or /opt) uses the configuration folder
-// even when it could write beside itself, as when root runs it.
+// Beside the executable, where a copy of the program carries its settings
+// with it. A program folder that cannot be written still has its file read
+// from there, but the settings are then written to the user's configuration
+// folder, and from then on read from there first, since that file is the
+// newer one. An installed program (under /usr, /usr/local or /opt) reads and
+// writes only the configuration folder, even when it could write beside
+// itself, as when root runs it.
 #pragma once
 
 #include <QString>
 
 namespace zindle::settings {
 
-// The folder for the settings file, given the executable's folder and the
-// user's configuration folder ($XDG_CONFIG_HOME or ~/.config).
-QString SettingsFolderFor(const QString &executableFolder, const QString &userConfigFolder);
+struct TSettingsFiles
+{
+    // The file read when the main window is shown.
+    QString read;
+    // The file written when it closes.
+    QString write;
+};
 
-// The full path of "ZoroDad.ini" for this run of the program.
-QString SettingsFilePath();
+// The files for the given executable's folder and the user's configuration
+// folder ($XDG_CONFIG_HOME or ~/.config), as the folders and files stand now.
+TSettingsFiles SettingsFilesFor(const QString &executableFolder, const QString &userConfigFolder);
 
-// Puts the settings file into the given folder instead, for tests that must
-// not touch the real one; an empty folder restores the normal rule.
+// The files for this run of the program.
+TSettingsFiles SettingsFiles();
+
+// Puts the settings file, for reading and writing, into the given folder
+// instead, for tests that must not touch the real one; an empty folder
+// restores the normal rule.
 void OverrideSettingsFolder(const QString &folder);
 
 } // namespace zindle::settings

@@ -2,11 +2,15 @@
 
 #include "efilewriteerror.h"
 #include "iniinteger.h"
+#include "regularfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <optional>
+#include <string_view>
+#include <unicode/ucnv.h>
 
 // Debian builds SimpleIni's library with its ICU converter; the header must
 // see the same choice. The char variant used here converts nothing: the file
@@ -44,16 +48,64 @@ template<typename Entries> Entries inWriteOrder(Entries entries)
     return entries;
 }
 
+bool isValidUtf8(const QByteArray &data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // decode() only converts when its result is taken as a string.
+    const QString decoded = decoder.decode(data);
+    return !decoder.hasError();
+}
+
+// A text in Windows-1252, through ICU: one UTF-16 unit per byte.
+std::optional<QString> fromWindows1252(const QByteArray &data)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UConverter, void (*)(UConverter *)> converter(
+        ucnv_open("windows-1252", &status), ucnv_close);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    QString text(data.size(), Qt::Uninitialized);
+    const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar *>(text.data()),
+        int32_t(text.size()), data.constData(), int32_t(data.size()), &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    text.truncate(length);
+    return text;
+}
+
+// The file as UTF-8, which is what the store holds. A file that is no valid
+// UTF-8 comes from the platform the format was made on, whose INI files are
+// in the ANSI code page: Western European, Windows-1252.
+QByteArray asUtf8(const QByteArray &data)
+{
+    if (isValidUtf8(data))
+        return data;
+    if (const std::optional<QString> text = fromWindows1252(data))
+        return text->toUtf8();
+    return data;
+}
+
+// The classic INI reader drops one pair of quotes, double or single, around
+// a value; SimpleIni's own option knows only double ones.
+std::string_view withoutQuotes(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 } // namespace
 
 TIniFile::TIniFile(const QString &fileName)
     : FFileName(fileName)
     , FStore(std::make_unique<TStore>())
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content
+        = zindle::settings::ReadRegularFile(fileName, kMaxFileBytes);
+    if (!content)
         return;
-    const QByteArray data = file.readAll();
+    const QByteArray data = asUtf8(*content);
     // A damaged file is read as far as SimpleIni makes sense of it; what it
     // cannot read simply reads as missing.
     if (FStore->LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
@@ -62,19 +114,27 @@ TIniFile::TIniFile(const QString &fileName)
 
 TIniFile::~TIniFile() = default;
 
+const char *TIniFile::RawValue(const QString &section, const QString &key) const
+{
+    return FStore->GetValue(toStore(section).c_str(), toStore(key).c_str(), nullptr);
+}
+
 int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
 {
-    const char *value = FStore->GetValue(toStore(section).c_str(), toStore(key).c_str(), nullptr);
+    const char *value = RawValue(section, key);
     if (!value)
         return defaultValue;
-    return ParseIniInteger(value).value_or(defaultValue);
+    return ParseIniInteger(withoutQuotes(value)).value_or(defaultValue);
 }
 
 QString TIniFile::ReadString(
     const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const char *value = FStore->GetValue(toStore(section).c_str(), toStore(key).c_str(), nullptr);
-    return value ? QString::fromUtf8(value) : defaultValue;
+    const char *value = RawValue(section, key);
+    if (!value)
+        return defaultValue;
+    const std::string_view text = withoutQuotes(value);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QStringList TIniFile::ReadSection(const QString &section) const

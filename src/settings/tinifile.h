@@ -1,9 +1,12 @@
 // An INI file of the classic Windows kind, held in memory.
 //
 // Section and key names are matched without regard to ASCII case; integers
-// are read in decimal or in hexadecimal after "0x" or "$"; sections and keys
-// keep the order of their first writing. Nothing touches the disk until
-// UpdateFile(), which replaces the file atomically, so a failed or
+// are read in decimal or in hexadecimal after "0x" or "$"; a value standing
+// in one pair of double or single quotes is read without them; sections and
+// keys keep the order of their first writing. A file that is not valid UTF-8
+// was written on the platform the format comes from and is read as
+// Windows-1252; the file is always written in UTF-8. Nothing touches the
+// disk until UpdateFile(), which replaces the file atomically, so a failed or
 // interrupted write leaves the previous file as it was.
 #pragma once
 
@@ -14,8 +17,13 @@
 class TIniFile final
 {
 public:
-    // Reads the file when there is one; a missing or unreadable file reads
-    // as an empty one.
+    // A file written by the program holds a few kilobytes even with every
+    // font of a large machine selected; a larger one reads as damaged.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+    // Reads the file when there is one; a missing or unreadable file, one that
+    // is not a regular file and one larger than kMaxFileBytes read as an
+    // empty one. Reading never blocks.
     explicit TIniFile(const QString &fileName);
     ~TIniFile();
     TIniFile(const TIniFile &) = delete;
@@ -26,7 +34,8 @@ public:
     // The stored number; defaultValue when the section or the key is
     // missing or the value is no number.
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
-    // The stored text; defaultValue when the section or the key is missing.
+    // The stored text, without one pair of surrounding quotes; defaultValue
+    // when the section or the key is missing.
     QString ReadString(
         const QString &section, const QString &key, const QString &defaultValue) const;
     // The names of the keys of a section, in the file's order.
@@ -46,6 +55,7 @@ public:
 
 private:
     class TStore;
+    const char *RawValue(const QString &section, const QString &key) const;
     QString FFileName;
     std::unique_ptr<TStore> FStore;
 };

@@ -47,10 +47,22 @@ int storedNameCount(const TIniFile &file)
         const int index = digits.toInt(&isNumber);
         // Only the form the writer makes names the key: "fntName7", not
         // "fntName07" or "fntName+7".
+        // The count is bounded before the addition, which would overflow for
+        // the largest index.
         if (isNumber && index >= 0 && QString::number(index) == digits)
-            count = std::max(count, index + 1);
+            count = std::max(count, std::min(index, kMaxFontNames - 1) + 1);
     }
     return count;
+}
+
+// A name longer than any font family's is damaged and reads as the empty
+// name, the default of a name key.
+QString readFontName(const TIniFile &file, int index)
+{
+    QString name = file.ReadString(text(kFontsSection), fontNameKey(index), QString());
+    if (name.size() > kMaxFontNameLength)
+        return QString();
+    return name;
 }
 
 // Names missing between stored ones read as empty names; the count stops at
@@ -62,7 +74,7 @@ QStringList readFontNames(const TIniFile &file)
         = std::min({ readInteger(file, kNumFonts), storedNameCount(file), kMaxFontNames });
     QStringList names;
     for (int i = 0; i < count; ++i)
-        names.append(file.ReadString(text(kFontsSection), fontNameKey(i), QString()));
+        names.append(readFontName(file, i));
     return names;
 }
 

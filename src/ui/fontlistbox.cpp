@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <algorithm>
 
@@ -118,6 +119,21 @@ bool TFontListBox::acceptsDragFrom(QObject *source)
 void TFontListBox::dropFrom(QObject *source)
 {
     Q_EMIT dragDrop(this, source);
+}
+
+void TFontListBox::keyPressEvent(QKeyEvent *event)
+{
+    // While no row is selected, the focused row is where the keyboard stands:
+    // the first Up or Down selects it rather than its neighbour.
+    const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    const QModelIndex current = currentIndex();
+    if (upOrDown && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && current.isValid() && !selectionModel()->hasSelection()) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void TFontListBox::startDrag(Qt::DropActions supportedActions)

@@ -43,6 +43,7 @@ Q_SIGNALS:
     void dragDrop(TFontListBox *sender, QObject *source);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

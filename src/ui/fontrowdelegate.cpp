@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -10,9 +11,26 @@ TFontRowDelegate::TFontRowDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
-QFont TFontRowDelegate::rowFont(const QString &name)
+bool TFontRowDelegate::isInstalledFamily(const QString &name) const
 {
-    QFont font(name);
+    if (!FInstalledRead) {
+        FInstalledRead = true;
+        for (const QString &family : QFontDatabase::families()) {
+            FInstalled.insert(family.toCaseFolded());
+            // A family that two foundries install is listed as "Name [foundry]"
+            // and matched by its bare name as well.
+            const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+            if (foundry > 0 && family.endsWith(QLatin1Char(']')))
+                FInstalled.insert(family.left(foundry).toCaseFolded());
+        }
+    }
+    return FInstalled.contains(name.toCaseFolded());
+}
+
+QFont TFontRowDelegate::rowFont(const QString &name) const
+{
+    // A face is matched without regard to letter case, as the set is.
+    QFont font = isInstalledFamily(name) ? QFont(name) : QFont();
     font.setPointSize(kRowFontSize);
     // The row shows the face alone. Without this, loading each face also
     // asks fontconfig for its fallback faces, which costs most of the time
@@ -64,6 +82,9 @@ void TFontRowDelegate::paint(
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
+        // Styles draw the mark only once the keyboard has moved the focus;
+        // the focused row shows it from the start, the mouse's focus too.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         focus.backgroundColor
             = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
         const QWidget *widget = option.widget;

@@ -3,10 +3,14 @@
 // A row is as high as its text in that face plus 2 pixels. Loading a face is
 // the costly part, so the height and width of every name are measured once
 // and kept: both lists share one delegate, and a name that moves between
-// them is not measured again.
+// them is not measured again. A name that no installed family bears (a font
+// since removed, a damaged settings file) is drawn in the default face, as
+// an unknown face falls back to it anyway: asking fontconfig to match such a
+// name costs time in proportion to its length, at every layout.
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QStyledItemDelegate>
 
 class QFont;
@@ -22,7 +26,9 @@ public:
 
     explicit TFontRowDelegate(QObject *parent = nullptr);
 
-    static QFont rowFont(const QString &name);
+    // The face a row is drawn in, at 16 points: its own, or the default face
+    // when no installed family bears the name.
+    QFont rowFont(const QString &name) const;
 
     // The row's height: the text height in its own face plus 2.
     int rowHeight(const QString &name) const;
@@ -40,6 +46,10 @@ private:
         int width = 0;
     };
     const TRowMetrics &metrics(const QString &name) const;
+    bool isInstalledFamily(const QString &name) const;
 
     mutable QHash<QString, TRowMetrics> FMetrics;
+    // The installed families' names, case-folded; read when first needed.
+    mutable QSet<QString> FInstalled;
+    mutable bool FInstalledRead = false;
 };

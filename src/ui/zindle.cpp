@@ -10,9 +10,11 @@
 #include "sizeedit.h"
 #include "spinbutton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +95,43 @@ bool isEditorMenuKey(const QKeyEvent *event, const QAction *action)
     return QKeySequence(pressed) == action->shortcut();
 }
 
+// Enter, the keypad's Enter or Esc, with no modifier.
+bool isDialogKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Enter:
+        return (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+    default:
+        return false;
+    }
+}
+
+// The radio buttons that check one another: those of one parent.
+bool sameOptionGroup(const QWidget *a, const QWidget *b)
+{
+    const auto *left = qobject_cast<const QRadioButton *>(a);
+    const auto *right = qobject_cast<const QRadioButton *>(b);
+    return left && right && left->autoExclusive() && right->autoExclusive()
+        && left->parentWidget() == right->parentWidget();
+}
+
+// An unchecked radio button of an option group is no Tab stop: the keyboard
+// enters a group on its checked button and leaves it with the next Tab.
+bool isTabStop(const QWidget *window, const QWidget *from, const QWidget *candidate)
+{
+    if (!(candidate->focusPolicy() & Qt::TabFocus) || !candidate->isEnabled()
+        || !candidate->isVisibleTo(window) || !window->isAncestorOf(candidate))
+        return false;
+    const auto *radio = qobject_cast<const QRadioButton *>(candidate);
+    if (!radio || !radio->autoExclusive())
+        return true;
+    return radio->isChecked() && !sameOptionGroup(from, candidate);
+}
+
 } // namespace
 
 TfrmZindle::TfrmZindle(QWidget *parent)
@@ -141,6 +180,8 @@ void TfrmZindle::buildControls()
     rteText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rteText->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Tab and Shift+Tab move the focus on, as in the rest of the window.
+    rteText->setTabChangesFocus(true);
     rteText->setPlainText(QStringLiteral("Put your text in here!"));
 
     grpWorking = makeGroup(this, u"grpWorking", u"Working....");
@@ -369,6 +410,12 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
 {
     // The dialog keys: Enter presses the default button, Esc the cancel
     // button. Keys reach this point only when the focused control left them.
+    // Only the bare key counts, as in a dialog: Ctrl+Enter or Shift+Esc
+    // presses nothing (the keypad's Enter carries the keypad modifier).
+    if (!isDialogKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -384,6 +431,22 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+bool TfrmZindle::focusNextPrevChild(bool next)
+{
+    QWidget *from = focusWidget();
+    if (!from)
+        return QWidget::focusNextPrevChild(next);
+    QWidget *candidate = from;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (isTabStop(this, from, candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != from);
+    return false;
 }
 
 bool TfrmZindle::eventFilter(QObject *watched, QEvent *event)
@@ -439,9 +502,27 @@ bool TfrmZindle::sizeBoxEvent(QLineEdit *box, QEvent *event)
         RunReported([&] { consumed = txtFontSizeKeyPress(box, key); });
         return consumed;
     }
-    if (event->type() == QEvent::FocusOut)
-        RunReported([&] { txtFontSizeExit(box); });
+    if (event->type() == QEvent::FocusOut && !RunReported([&] { txtFontSizeExit(box); }))
+        releaseButtonsPressedMeanwhile();
     return false;
+}
+
+void TfrmZindle::releaseButtonsPressedMeanwhile()
+{
+    // A mouse press moves the focus before the pressed button sees the
+    // press, so an error box shown on leaving a box takes that press's
+    // release, and the button gets its press only after the box has closed:
+    // it would stay down, and the next Esc would only let it up. Once the
+    // press has been delivered, a button down without the mouse button held
+    // is let up, without a click.
+    QTimer::singleShot(0, this, [this] {
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            return;
+        for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+            if (button->isDown())
+                button->setDown(false);
+        }
+    });
 }
 
 void TfrmZindle::cmdDoneClick()

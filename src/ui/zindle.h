@@ -50,6 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
@@ -93,11 +94,12 @@ private:
     bool sizeBoxEvent(QLineEdit *box, QEvent *event);
     bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
     void txtFontSizeExit(QLineEdit *sender);
+    void releaseButtonsPressedMeanwhile();
     void spinStep(bool up);
     void StepSize(QWidget *control, bool up, int limit);
     QStringList LoadSettings();
     void SaveSettings();
-    // Stops a run under way and waits, taking events, until its worker is gone.
+    // Stops a run under way and returns once it has ended.
     void StopRun();
 
     // Controls, named after the form design.
@@ -149,8 +151,6 @@ private:
     // The run under way, cleared when it has ended; the worker owns itself,
     // so this only observes it.
     QPointer<TThreadZindle> FWorker;
-    // The latest worker until it has destroyed itself: closing waits for it.
-    QPointer<TThreadZindle> FLiveWorker;
     // Memory of the last font hint: which list and row, and where it stood.
     TFontListBox *FLastHintList = nullptr;
     int FLastHintRow = -1;

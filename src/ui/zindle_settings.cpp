@@ -39,7 +39,7 @@ int checkedButtonNumber(std::initializer_list<QRadioButton *> group)
 
 QStringList TfrmZindle::LoadSettings()
 {
-    const TZindleSettings settings = ReadSettings(zindle::settings::SettingsFilePath());
+    const TZindleSettings settings = ReadSettings(zindle::settings::SettingsFiles().read);
     txtFontSize->setText(QString::number(settings.fontSize));
     txtMinFont->setText(QString::number(settings.minFontSize));
     // Both boxes are set before the size mode is, since choosing random sizes
@@ -61,5 +61,5 @@ void TfrmZindle::SaveSettings()
     settings.sizeType = checkedButtonNumber({ rdoSameSize, rdoRandSize });
     settings.caseType = checkedButtonNumber({ rdoLower, rdoUpper, rdoMixed, rdoDontChange });
     settings.cycleType = checkedButtonNumber({ rdoCycle, rdoRnd });
-    WriteSettings(zindle::settings::SettingsFilePath(), settings);
+    WriteSettings(zindle::settings::SettingsFiles().write, settings);
 }

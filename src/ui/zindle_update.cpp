@@ -3,10 +3,9 @@
 // its idle state, and Cancel stops the run under way.
 //
 // The worker owns itself and the three views it is given. The window keeps
-// two guarded pointers to it: FWorker, the run that Cancel may stop (cleared
-// when the run has ended), and FLiveWorker, the worker until it has destroyed
-// itself, which closing and the destructor wait for, since a worker may still
-// be handing a step to the main thread.
+// one guarded pointer to it, FWorker, the run under way, cleared when the run
+// has ended: after its completion a worker touches no control again, so only
+// a run under way needs stopping before the window goes.
 #include "fontlistbox.h"
 #include "graphemes.h"
 #include "listwidgetfontlist.h"
@@ -17,7 +16,6 @@
 #include "threadzindle.h"
 #include "zindle.h"
 
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,19 +25,30 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <memory>
 
 namespace {
 
-// How long closing waits for a stopped worker to end. A stopped run ends
-// after one more character, so this is only a guard against a hung thread.
-constexpr int kStopDeadlineMs = 10000;
-
-// The editor's text as lines, each followed by CR LF, the last one too.
+// The editor's text as lines, each followed by CR LF, the last one too. The
+// raw text, since toPlainText() also turns every no-break space into a space,
+// which would then start a word and be skipped by the font cycle; only the
+// document's own paragraph, line and frame marks become line ends here.
 QString EditorLines(const QTextEdit *editor)
 {
-    const QStringList lines = editor->toPlainText().split(QLatin1Char('\n'));
+    QString raw = editor->document()->toRawText();
+    for (QChar &c : raw) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // start of a frame
+        case 0xFDD1: // end of a frame
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    const QStringList lines = raw.split(QLatin1Char('\n'));
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
@@ -111,7 +120,6 @@ void TfrmZindle::cmdRedoClick()
 
     auto *worker = new TThreadZindle;
     FWorker = worker;
-    FLiveWorker = worker;
     connect(worker, &TThreadZindle::OnTerminate, this, &TfrmZindle::RunFinished);
     worker->StartRun(std::make_unique<TTextEditStyler>(rteText),
         std::make_unique<TProgressBarView>(prgBar), quint32(length), rdoCycle->isChecked(),
@@ -143,16 +151,8 @@ void TfrmZindle::cmdCancelClick()
 
 void TfrmZindle::StopRun()
 {
-    // The worker may be waiting for the main thread to run its step, so the
-    // wait runs the event loop instead of blocking; the steps still find
-    // every control in place, and RunFinished restores the window as usual.
-    while (const QPointer<TThreadZindle> worker = FLiveWorker) {
-        worker->Terminate();
-        QEventLoop loop;
-        connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(kStopDeadlineMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (worker)
-            return; // a hung thread: its views find the controls gone later
-    }
+    // The steps still find every control in place while the worker stops,
+    // and RunFinished restores the window as usual.
+    if (FWorker)
+        FWorker->StopAndWait();
 }

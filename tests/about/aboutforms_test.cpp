@@ -9,14 +9,20 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using zindle::test::FakeMailLauncher;
@@ -133,6 +139,49 @@ TEST_F(AboutDialog, ShowsTitleVersionCopyrightAndLinks)
     EXPECT_EQ(control(about, u"lblHyperlink")->text(), u"zindle.app"_s);
     EXPECT_EQ(control(about, u"lblEmail")->text(), u"hello@zindle.app"_s);
     EXPECT_EQ(control<QPushButton>(about, u"cmdOk")->text(), u"Ok"_s);
+}
+
+// Set in a copy of this program that removes its own file first.
+constexpr char kRemoveSelfVariable[] = "ZINDLE_TEST_ABOUT_REMOVE_SELF";
+
+// The version is read from the running image itself: an executable deleted
+// or replaced since it started, standing in a folder whose name is no UTF-8,
+// still shows its version. The test runs a copy of this program from such a
+// folder, and the copy deletes its own file before it makes the dialog.
+TEST_F(AboutDialog, VersionIsReadFromTheRunningImage)
+{
+    const QByteArray self = qgetenv(kRemoveSelfVariable);
+    if (!self.isEmpty()) {
+        ASSERT_EQ(::unlink(self.constData()), 0);
+        TfrmAbout about;
+        EXPECT_EQ(control(about, u"lblAppName")->text(), u"Zindle v."_s + projectVersionText());
+        return;
+    }
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // "caf" and a Latin-1 e acute: no valid UTF-8.
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xE9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray copy = folder + "/test_about_forms";
+    std::error_code error;
+    std::filesystem::copy_file("/proc/self/exe", copy.constData(), error);
+    ASSERT_FALSE(error) << error.message();
+    ASSERT_EQ(::chmod(copy.constData(), 0700), 0);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        ::setenv(kRemoveSelfVariable, copy.constData(), 1);
+        ::execl(copy.constData(), copy.constData(),
+            "--gtest_filter=AboutDialog.VersionIsReadFromTheRunningImage", nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::unlink(copy.constData());
+    ::rmdir(folder.constData());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy did not show the version";
 }
 
 TEST_F(AboutDialog, ProjectVersionReadsOneZeroOneWithTwoDigitParts)

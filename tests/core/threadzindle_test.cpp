@@ -7,10 +7,9 @@
 #include "stylingfonts.h"
 #include "stylingprogress.h"
 #include "threadzindle.h"
+#include "waituntil.h"
 
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using zindle::test::waitUntil;
 
 namespace {
 
@@ -156,9 +156,9 @@ struct RunOptions
     }
 };
 
-// Runs a whole styling run on a real worker thread and returns once the
-// worker has destroyed itself (or the deadline passed).
-std::unique_ptr<RunRecord> RunStyling(const QString &text, const QStringList &fonts,
+// Starts a styling run on a real worker thread and returns at once; the
+// record follows the run and notes the worker's destruction.
+std::unique_ptr<RunRecord> StartStyling(const QString &text, const QStringList &fonts,
     const RunOptions &options, std::function<void(RunRecord &, quint32)> afterStep = {})
 {
     auto record = std::make_unique<RunRecord>();
@@ -172,20 +172,12 @@ std::unique_ptr<RunRecord> RunStyling(const QString &text, const QStringList &fo
     auto *worker = new TThreadZindle;
     record->worker = worker;
     RunRecord *r = record.get();
-    QEventLoop loop;
     QObject::connect(worker, &TThreadZindle::OnTerminate, worker, [r](TThreadZindle *sender) {
         EXPECT_EQ(sender, r->worker);
         ++r->completions;
         r->endRunsAtCompletion = r->endRuns;
     });
-    QObject::connect(worker, &QObject::destroyed, &loop, [r, &loop] {
-        r->destroyed = true;
-        loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(20000);
+    QObject::connect(worker, &QObject::destroyed, [r] { r->destroyed = true; });
 
     if (options.stopBeforeStart)
         worker->Terminate();
@@ -193,9 +185,24 @@ std::unique_ptr<RunRecord> RunStyling(const QString &text, const QStringList &fo
     worker->StartRun(std::make_unique<TMemoryEditor>(*r), std::make_unique<TRecordingProgress>(*r),
         length, options.cycle, options.sameSize, options.maxSize, options.minSize,
         std::make_unique<TListFonts>(*r));
-    loop.exec();
-    EXPECT_TRUE(record->destroyed) << "the worker did not destroy itself in time";
-    record->worker = nullptr;
+    return record;
+}
+
+// Handles events until the run's worker has destroyed itself.
+void AwaitDestruction(RunRecord &record)
+{
+    EXPECT_TRUE(waitUntil([&record] { return record.destroyed; }, 20000))
+        << "the worker did not destroy itself in time";
+    record.worker = nullptr;
+}
+
+// Runs a whole styling run on a real worker thread and returns once the
+// worker has destroyed itself (or the deadline passed).
+std::unique_ptr<RunRecord> RunStyling(const QString &text, const QStringList &fonts,
+    const RunOptions &options, std::function<void(RunRecord &, quint32)> afterStep = {})
+{
+    auto record = StartStyling(text, fonts, options, std::move(afterStep));
+    AwaitDestruction(*record);
     return record;
 }
 
@@ -457,6 +464,82 @@ TEST(StylingRun, ZeroLengthStylesNothingAndCompletes)
     const auto record = RunStyling(u"abc"_s, F123(), RunOptions().Length(0));
     EXPECT_TRUE(record->stepPositions.empty());
     ExpectCleanEnd(*record);
+}
+
+// StopAndWait is what a closing window relies on: when it returns, the
+// completion has run once and the thread has ended, while the worker itself
+// is still there for the event loop to delete.
+TEST(StylingRun, StopAndWaitReturnsOnceTheCompletionRanAndTheThreadEnded)
+{
+    const auto record = StartStyling(QString(100000, u'x'), F123(), {});
+    const QPointer<TThreadZindle> worker = record->worker;
+    ASSERT_TRUE(waitUntil([&] { return record->stepPositions.size() >= 10; }));
+
+    worker->StopAndWait();
+    EXPECT_EQ(record->completions, 1);
+    EXPECT_EQ(record->endRunsAtCompletion, 1);
+    ASSERT_FALSE(worker.isNull());
+    EXPECT_TRUE(worker->isFinished());
+    const std::size_t styled = record->stepPositions.size();
+    EXPECT_LT(styled, 100000u);
+
+    AwaitDestruction(*record);
+    EXPECT_EQ(record->stepPositions.size(), styled);
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, StopAndWaitBeforeTheFirstStepStylesNothing)
+{
+    const auto record = StartStyling(u"abc"_s, F123(), {});
+    record->worker->StopAndWait();
+    EXPECT_TRUE(record->stepPositions.empty());
+    EXPECT_EQ(record->completions, 1);
+    AwaitDestruction(*record);
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, StopAndWaitAfterTheRunEndedChangesNothing)
+{
+    const auto record = StartStyling(u"abc"_s, F123(), {});
+    // Queued from the completion, so it runs after it and before the
+    // worker's deletion, which the thread can ask for only later.
+    bool stopped = false;
+    QObject::connect(
+        record->worker, &TThreadZindle::OnTerminate, record->worker,
+        [&stopped](TThreadZindle *sender) {
+            sender->StopAndWait();
+            EXPECT_TRUE(sender->isFinished());
+            stopped = true;
+        },
+        Qt::QueuedConnection);
+    AwaitDestruction(*record);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(record->stepPositions.size(), 3u);
+    ExpectCleanEnd(*record);
+}
+
+// The thread waits for the completion handler, so a stop asked for from
+// inside it must not wait in turn.
+TEST(StylingRun, StopAndWaitFromTheCompletionHandlerReturns)
+{
+    const auto record = StartStyling(QString(50, u'x'), F123(), {});
+    bool returned = false;
+    QObject::connect(record->worker, &TThreadZindle::OnTerminate, record->worker,
+        [&returned](TThreadZindle *sender) {
+            sender->StopAndWait();
+            returned = true;
+        });
+    AwaitDestruction(*record);
+    EXPECT_TRUE(returned);
+    ExpectCleanEnd(*record);
+}
+
+TEST(StylingRun, StopAndWaitOnAWorkerNeverStartedReturnsAtOnce)
+{
+    const auto worker = std::make_unique<TThreadZindle>();
+    worker->StopAndWait();
+    EXPECT_TRUE(worker->Terminated());
+    EXPECT_FALSE(worker->isRunning());
 }
 
 TEST(StylingRun, EmptiedFontListEndsTheRunLikeCancel)

@@ -1,12 +1,16 @@
 // Damaged settings files: reading never fails, never hangs and gives the
 // defaults for whatever it cannot make sense of.
 #include "settingsfolder.h"
+#include "settingskeys.h"
+#include "tinifile.h"
 #include "zindlesettings.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 using namespace Qt::StringLiterals;
+using zindle::settings::kMaxFontNameLength;
 
 namespace {
 
@@ -51,6 +55,15 @@ TEST_F(DamagedFileTest, HugeNumFontsReadsOnlyStoredNames)
     EXPECT_EQ(settings.fontNames, (QStringList { u"Arial"_s, QString(), u"Courier New"_s }));
 }
 
+// The largest index must not overflow the count of stored names: numfonts
+// still decides how many are read.
+TEST_F(DamagedFileTest, LargestIndexCountsAsStored)
+{
+    const TZindleSettings settings = ReadSettings(
+        folder.write("[SelectedFonts]\nnumfonts=3\nfntName0=Arial\nfntName2147483647=Z\n"));
+    EXPECT_EQ(settings.fontNames, (QStringList { u"Arial"_s, QString(), QString() }));
+}
+
 TEST_F(DamagedFileTest, HugeNumFontsAndHugeIndexStayBounded)
 {
     const TZindleSettings settings = ReadSettings(
@@ -59,16 +72,63 @@ TEST_F(DamagedFileTest, HugeNumFontsAndHugeIndexStayBounded)
     EXPECT_TRUE(settings.fontNames.first().isEmpty());
 }
 
-TEST_F(DamagedFileTest, VeryLongLines)
+TEST_F(DamagedFileTest, VeryLongLinesWithinTheFileBound)
 {
-    const QByteArray longName(4 * 1024 * 1024, 'x');
-    const QByteArray junk(4 * 1024 * 1024, 'j');
+    const QByteArray junk(1024 * 1024, 'j');
+    const QByteArray tooLong(kMaxFontNameLength + 1, 'x');
     const TZindleSettings settings
-        = ReadSettings(folder.write(junk + "\n[SelectedFonts]\nnumfonts=1\nfntName0=" + longName
+        = ReadSettings(folder.write(junk + "\n[SelectedFonts]\nnumfonts=1\nfntName0=" + tooLong
             + "\n[ZoroDad]\nFontSize=" + junk + "\n"));
-    ASSERT_EQ(settings.fontNames.size(), 1);
-    EXPECT_EQ(settings.fontNames.first().size(), longName.size());
+    // A name longer than a font family's can be reads as the empty name.
+    EXPECT_EQ(settings.fontNames, QStringList { QString() });
     EXPECT_EQ(settings.fontSize, 10);
+}
+
+struct TNameLengthCase
+{
+    const char *name;
+    QByteArray value;
+    QString expected;
+};
+
+void PrintTo(const TNameLengthCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class NameLengthTest : public testing::TestWithParam<TNameLengthCase>
+{
+protected:
+    TSettingsFolder folder;
+};
+
+TEST_P(NameLengthTest, NameLongerThanAFamilyNameReadsAsEmpty)
+{
+    const TZindleSettings settings = ReadSettings(folder.write(
+        "[SelectedFonts]\nnumfonts=2\nfntName0=" + GetParam().value + "\nfntName1=DejaVu Sans\n"));
+    EXPECT_EQ(settings.fontNames, (QStringList { GetParam().expected, u"DejaVu Sans"_s }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameLengthTest,
+    testing::Values(TNameLengthCase { "LongestFamilyName", QByteArray(kMaxFontNameLength, 'n'),
+                        QString(kMaxFontNameLength, u'n') },
+        TNameLengthCase { "OneCharacterTooLong", QByteArray(kMaxFontNameLength + 1, 'n'), {} },
+        // 0xFF is no UTF-8: the file reads as Windows-1252, one character a byte.
+        TNameLengthCase { "HalfAMegabyteOfFF", QByteArray(512 * 1024, '\xFF'), {} },
+        TNameLengthCase { "MultiByteCharactersCountAsCharacters",
+            QByteArray(10000, 'a') + QString(20000, u'\u00E9').toUtf8(),
+            QString(10000, u'a') + QString(20000, u'\u00E9') }),
+    [](const testing::TestParamInfo<TNameLengthCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(DamagedFileTest, FileBeyondTheSizeBoundReadsAsDamaged)
+{
+    const QByteArray valid
+        = "[SelectedFonts]\nnumfonts=1\nfntName0=Arial\n[ZoroDad]\nFontSize=20\n";
+    const QByteArray padding(TIniFile::kMaxFileBytes - valid.size(), ' ');
+    EXPECT_EQ(ReadSettings(folder.write(valid + padding)).fontSize, 20);
+    EXPECT_EQ(ReadSettings(folder.write(valid + padding + ' ')), TZindleSettings {});
 }
 
 TEST_F(DamagedFileTest, NulBytesAndUnclosedSection)

@@ -3,8 +3,10 @@
 #include "zindlesettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +25,11 @@ struct TReadCase
     QByteArray file;
     TZindleSettings expected;
 };
+
+void PrintTo(const TReadCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 TZindleSettings withNames(QStringList names)
 {
@@ -114,6 +121,20 @@ const TReadCase kReadCases[] = {
         TZindleSettings { {}, 16, 16, 0, 2, 0 } },
     { "Utf8Signature", "\xEF\xBB\xBF[ZoroDad]\nFontSize=16\n", withSizes(16, 16) },
     { "Comments", ";saved\n[ZoroDad]\n;FontSize=30\nFontSize=16\n", withSizes(16, 16) },
+    { "DoubleQuotedValues",
+        "[SelectedFonts]\nnumfonts=\"1\"\nfntName0=\"DejaVu Serif\"\n[ZoroDad]\nFontSize=\"24\"\n",
+        TZindleSettings { { u"DejaVu Serif"_s }, 24, 24, 0, 0, 0 } },
+    { "SingleQuotedName", "[SelectedFonts]\nnumfonts=1\nfntName0='DejaVu Sans'\n",
+        withNames({ u"DejaVu Sans"_s }) },
+    { "OnlyOnePairOfQuotesGoes", "[SelectedFonts]\nnumfonts=1\nfntName0=\"\"A\"\"\n",
+        withNames({ u"\"A\""_s }) },
+    { "UnmatchedQuotesStay", "[SelectedFonts]\nnumfonts=2\nfntName0=\"A\nfntName1=\"B'\n",
+        withNames({ u"\"A"_s, u"\"B'"_s }) },
+    { "QuotesInsideStay", "[SelectedFonts]\nnumfonts=1\nfntName0=A \"B\" C\n",
+        withNames({ u"A \"B\" C"_s }) },
+    { "QuotedEmptyName", "[SelectedFonts]\nnumfonts=1\nfntName0=\"\"\n", withNames({ QString() }) },
+    { "Windows1252Name", "[SelectedFonts]\nnumfonts=2\nfntName0=Caf\xE9 Sans\nfntName1=\x80uro\n",
+        withNames({ u"Caf\u00E9 Sans"_s, u"\u20ACuro"_s }) },
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, testing::ValuesIn(kReadCases),
@@ -130,6 +151,34 @@ TEST(ReadSettingsMissingFile, FolderInsteadOfFileGivesDefaults)
     TSettingsFolder folder;
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+}
+
+// Only a regular file is read: a named pipe would block the reader before
+// any window shows, and a device such as /dev/zero never ends.
+TEST(ReadSettingsNoRegularFile, NamedPipeGivesDefaultsWithoutBlocking)
+{
+    TSettingsFolder folder;
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.path()).constData(), 0600), 0);
+    EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+}
+
+TEST(ReadSettingsNoRegularFile, LinkToADeviceGivesDefaults)
+{
+    TSettingsFolder folder;
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, folder.path()));
+    EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+}
+
+TEST(ReadSettingsNoRegularFile, LinkToARegularFileIsRead)
+{
+    TSettingsFolder folder;
+    const QString target = folder.path("target.ini");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[ZoroDad]\nFontSize=33\n");
+    file.close();
+    ASSERT_TRUE(QFile::link(target, folder.path()));
+    EXPECT_EQ(ReadSettings(folder.path()).fontSize, 33);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
-// Where the settings file goes: beside the program when that folder can be
-// written, otherwise in the user's configuration folder.
+// Where the settings file is read and written: beside the program, or in the
+// user's configuration folder when the program's folder cannot be written.
 #include "settingslocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <ostream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -14,55 +18,145 @@ using namespace zindle::settings;
 
 namespace {
 
-class SettingsLocationTest : public testing::Test
+// Runs check as an ordinary user: in a child process that gives up root's
+// rights when the test runs as root, since root writes into any folder.
+bool asOrdinaryUser(const std::function<bool()> &check)
 {
-protected:
-    void TearDown() override { OverrideSettingsFolder({}); }
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool ok = setgid(kNobody) == 0 && setuid(kNobody) == 0 && check();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
+}
 
-    QTemporaryDir dir;
-    QString config() const { return dir.filePath(u"config"_s); }
+struct TLocationCase
+{
+    const char *name;
+    bool programFolderExists;
+    bool programFolderWritable;
+    bool fileBesideProgram;
+    bool fileInConfig;
+    // Which file is read and which is written.
+    bool readsBesideProgram;
+    bool writesBesideProgram;
 };
 
-TEST_F(SettingsLocationTest, WritableProgramFolder)
+void PrintTo(const TLocationCase &row, std::ostream *out)
 {
-    EXPECT_EQ(SettingsFolderFor(dir.path(), config()), dir.path());
+    *out << row.name;
 }
 
-TEST_F(SettingsLocationTest, MissingProgramFolderGoesToConfig)
+class SettingsLocationTest : public testing::TestWithParam<TLocationCase>
 {
-    EXPECT_EQ(SettingsFolderFor(dir.filePath(u"gone"_s), config()), config() + u"/zindle"_s);
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // An ordinary user must be able to look into the folders.
+        QFile::setPermissions(dir.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                | QFile::ExeOther);
+    }
+
+    void TearDown() override
+    {
+        QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        OverrideSettingsFolder({});
+    }
+
+    QString program() const { return dir.filePath(u"bin"_s); }
+    QString config() const { return dir.filePath(u"config"_s); }
+    QString besideProgram() const { return program() + u"/ZoroDad.ini"_s; }
+    QString inConfig() const { return config() + u"/zindle/ZoroDad.ini"_s; }
+
+    static void touch(const QString &path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
+{
+    const TLocationCase &row = GetParam();
+    if (row.programFolderExists) {
+        ASSERT_TRUE(QDir().mkpath(program()));
+        if (row.fileBesideProgram) {
+            ASSERT_NO_FATAL_FAILURE(touch(besideProgram()));
+        }
+        // Whoever runs the check: writable for everyone, or for no one.
+        const QFile::Permissions everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+            | QFile::ExeOther
+            | (row.programFolderWritable ? QFile::WriteOwner | QFile::WriteOther
+                                         : QFile::Permissions());
+        QFile::setPermissions(program(), everyone);
+    }
+    if (row.fileInConfig) {
+        ASSERT_TRUE(QDir().mkpath(config() + u"/zindle"_s));
+        ASSERT_NO_FATAL_FAILURE(touch(inConfig())); // NOLINT
+    }
+    const QString read = row.readsBesideProgram ? besideProgram() : inConfig();
+    const QString write = row.writesBesideProgram ? besideProgram() : inConfig();
+    const QString programFolder = program();
+    const QString configFolder = config();
+
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        const TSettingsFiles files = SettingsFilesFor(programFolder, configFolder);
+        const bool ok = files.read == read && files.write == write;
+        if (!ok) {
+            std::cerr << "read " << files.read.toStdString() << ", write "
+                      << files.write.toStdString() << "\n";
+        }
+        return ok;
+    }));
 }
 
-TEST_F(SettingsLocationTest, ReadOnlyProgramFolderGoesToConfig)
+INSTANTIATE_TEST_SUITE_P(Folders, SettingsLocationTest,
+    testing::Values(TLocationCase { "WritableProgramFolder", true, true, false, false, true, true },
+        TLocationCase { "WritableProgramFolderIgnoresConfig", true, true, true, true, true, true },
+        TLocationCase { "MissingProgramFolder", false, false, false, false, false, false },
+        TLocationCase {
+            "ReadOnlyProgramFolderWithoutFile", true, false, false, false, false, false },
+        TLocationCase { "ReadOnlyProgramFolderWithItsFile", true, false, true, false, true, false },
+        TLocationCase {
+            "ReadOnlyProgramFolderOnceWrittenToConfig", true, false, true, true, false, false }),
+    [](const testing::TestParamInfo<TLocationCase> &info) { return std::string(info.param.name); });
+
+// Root could write into /usr/bin; an installed program still keeps out, and
+// reads nothing that may lie beside it.
+TEST(SettingsLocation, SystemProgramFolderGoesToConfig)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
-    const QString program = dir.filePath(u"bin"_s);
-    ASSERT_TRUE(QDir().mkpath(program));
-    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(SettingsFolderFor(program, config()), config() + u"/zindle"_s);
-    QFile::setPermissions(
-        program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QTemporaryDir dir;
+    const QString inConfig = dir.filePath(u"config/zindle/ZoroDad.ini"_s);
+    const TSettingsFiles files = SettingsFilesFor(u"/usr/bin"_s, dir.filePath(u"config"_s));
+    EXPECT_EQ(files.read, inConfig);
+    EXPECT_EQ(files.write, inConfig);
 }
 
-// Root could write into /usr/bin; an installed program still keeps out.
-TEST_F(SettingsLocationTest, SystemProgramFolderGoesToConfig)
-{
-    EXPECT_EQ(SettingsFolderFor(u"/usr/bin"_s, config()), config() + u"/zindle"_s);
-}
-
-TEST_F(SettingsLocationTest, DefaultIsBesideThisProgram)
+TEST(SettingsLocation, DefaultIsBesideThisProgram)
 {
     // The test binary's folder is a writable build folder.
-    EXPECT_EQ(SettingsFilePath(), QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s);
+    const QString beside = QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s;
+    EXPECT_EQ(SettingsFiles().read, beside);
+    EXPECT_EQ(SettingsFiles().write, beside);
 }
 
-TEST_F(SettingsLocationTest, OverrideAndRestore)
+TEST(SettingsLocation, OverrideAndRestore)
 {
+    QTemporaryDir dir;
     OverrideSettingsFolder(dir.path());
-    EXPECT_EQ(SettingsFilePath(), dir.filePath(u"ZoroDad.ini"_s));
+    EXPECT_EQ(SettingsFiles().read, dir.filePath(u"ZoroDad.ini"_s));
+    EXPECT_EQ(SettingsFiles().write, dir.filePath(u"ZoroDad.ini"_s));
     OverrideSettingsFolder({});
-    EXPECT_EQ(SettingsFilePath(), QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s);
+    EXPECT_EQ(SettingsFiles().write, QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s);
 }
 
 } // namespace

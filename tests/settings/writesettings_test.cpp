@@ -39,6 +39,17 @@ TEST_F(WriteSettingsTest, WritesTheCompactForm)
     EXPECT_EQ(folder.read(), kExampleText);
 }
 
+// A file from the platform the format comes from, in Windows-1252, is saved
+// back in UTF-8 with its accented name whole.
+TEST_F(WriteSettingsTest, Windows1252FileIsSavedBackAsUtf8)
+{
+    folder.write("[SelectedFonts]\r\nnumfonts=1\r\nfntName0=Caf\xE9 Sans\r\n");
+    WriteSettings(folder.path(), ReadSettings(folder.path()));
+    const QByteArray text = folder.read();
+    EXPECT_TRUE(text.contains("fntName0=Caf\xC3\xA9 Sans\n")) << text.toStdString();
+    EXPECT_EQ(ReadSettings(folder.path()).fontNames, QStringList { u"Caf\u00E9 Sans"_s });
+}
+
 TEST_F(WriteSettingsTest, EmptyListWritesZeroAndNoNames)
 {
     WriteSettings(folder.path(), TZindleSettings { {}, -3, 500, 0, 3, 0 });

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -272,6 +273,55 @@ TEST_F(FontListsTest, RowIsDrawnInItsOwnFaceAndTheSelectedRowHighlighted)
             inked = shot.pixelColor(x, y) != base;
     EXPECT_TRUE(inked);
 }
+
+struct TRowFaceCase
+{
+    const char *name;
+    const char16_t *row;
+    // The family the row is drawn in; empty: the default face.
+    const char16_t *family;
+};
+
+void PrintTo(const TRowFaceCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RowFaceTest : public FontListsTest, public testing::WithParamInterface<TRowFaceCase>
+{
+};
+
+// A name that no installed family bears is drawn and measured in the default
+// face, without asking fontconfig for a match; its row is as high as that
+// face's text.
+TEST_P(RowFaceTest, RowIsDrawnInItsFamilyOrTheDefaultFace)
+{
+    const TRowFaceCase &row = GetParam();
+    const auto *delegate = static_cast<TFontRowDelegate *>(selected->itemDelegate());
+    const QString name = QString::fromUtf16(row.row);
+    const QFont face = delegate->rowFont(name);
+    const QString expected
+        = *row.family ? QString::fromUtf16(row.family) : QApplication::font().family();
+    EXPECT_EQ(face.family().compare(expected, Qt::CaseInsensitive), 0) << qPrintable(face.family());
+    EXPECT_EQ(face.pointSize(), 16);
+
+    QFont measured = *row.family ? QFont(expected) : QApplication::font();
+    measured.setPointSize(16);
+    selected->clear();
+    selected->addName(name);
+    selected->doItemsLayout();
+    EXPECT_EQ(
+        selected->visualItemRect(selected->item(0)).height(), QFontMetrics(measured).height() + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowFaceTest,
+    testing::Values(TRowFaceCase { "InstalledFamily", u"DejaVu Serif", u"DejaVu Serif" },
+        TRowFaceCase { "InstalledFamilyInOtherCase", u"dejavu serif", u"DejaVu Serif" },
+        TRowFaceCase { "NoSuchFamily", u"No Such Family Anywhere", u"" },
+        TRowFaceCase {
+            "LongNameOfNoFamily", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", u"" },
+        TRowFaceCase { "EmptyName", u"", u"" }),
+    [](const testing::TestParamInfo<TRowFaceCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FontListsTest, ListsUseTheSharedRowDelegate)
 {

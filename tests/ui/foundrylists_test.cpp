@@ -35,7 +35,7 @@ protected:
 
     void start(const QByteArray &settings)
     {
-        QFile file(zindle::settings::SettingsFilePath());
+        QFile file(zindle::settings::SettingsFiles().read);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(settings);
         file.close();

@@ -13,10 +13,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -445,6 +447,37 @@ TEST_F(SizeFieldsTest, ShiftInsertPasteIsNotJudged)
     EXPECT_EQ(beeps.count(), 0);
 }
 
+// Text reaches a box only through its key filter: a dragged word is not
+// taken, and it stays where it was dragged from.
+TEST_F(SizeFieldsTest, DroppedTextIsRefused)
+{
+    QMimeData data;
+    data.setText(u"Put"_s);
+    const QPoint where(txtFontSize->width() / 2, txtFontSize->height() / 2);
+    QDragEnterEvent enter(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(txtFontSize, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDragMoveEvent move(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(txtFontSize, &move);
+    EXPECT_FALSE(move.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(txtFontSize, &drop);
+    EXPECT_FALSE(drop.isAccepted()) << "a move would take the word out of the editor";
+    EXPECT_EQ(txtFontSize->text(), u"10"_s);
+    EXPECT_FALSE(txtFontSize->acceptDrops());
+}
+
+// The X11 primary selection pastes on a middle click, past the key filter.
+TEST_F(SizeFieldsTest, MiddleClickPastesNothing)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this platform has no primary selection";
+    clipboard->setText(u"Put"_s, QClipboard::Selection);
+    QTest::mouseClick(txtFontSize, Qt::MiddleButton);
+    EXPECT_EQ(txtFontSize->text(), u"10"_s);
+}
+
 // ------------------------------------------------------------- spin steps
 
 struct SpinCase
@@ -545,6 +578,39 @@ TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxEndsThePress)
     EXPECT_EQ(boxes, 1) << "leaving the empty minimum box is reported";
     EXPECT_EQ(txtFontSize->text(), u"10"_s) << "no step after the press was cut short";
     EXPECT_FALSE(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
+}
+
+// A press on an option button moves the focus first; leaving the empty
+// minimum box shows the error box, which takes the press's release. The
+// button must not stay pressed, so that the next Esc closes as usual.
+TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxLeavesNoButtonPressed)
+{
+    randomSizes();
+    empty(txtMinFont);
+    int boxes = 0;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (++boxes == 1)
+            QTest::mouseRelease(rdoSameSize, Qt::LeftButton);
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    QTest::mousePress(rdoSameSize, Qt::LeftButton);
+    ASSERT_EQ(boxes, 1) << "leaving the empty minimum box is reported";
+    EXPECT_TRUE(waitUntil([&] { return !rdoSameSize->isDown(); }, 2000))
+        << "the button stays drawn pressed";
+    EXPECT_TRUE(rdoRandSize->isChecked()) << "a press cut short is no click";
+
+    activate();
+    QSignalSpy done(controlOf<QPushButton>(*window, "cmdDone"), &QPushButton::clicked);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_EQ(done.size(), 1) << "Esc pressed Done";
 }
 
 TEST_F(SizeFieldsTest, HeldSpinButtonRepeats)

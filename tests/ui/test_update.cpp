@@ -206,7 +206,8 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
     ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
 
     const QString expected = QString::fromUtf16(row.expected);
-    ASSERT_EQ(editor->toPlainText(), expected);
+    // The raw text: toPlainText() would show a no-break space as a space.
+    ASSERT_EQ(editor->document()->toRawText(), expected);
     expectIdleWithoutSelection();
     const std::vector<QTextCharFormat> formats = UnitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(expected.size()));
@@ -243,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Update, StyledRunTest,
             u"12", u"Helloworld" },
         TRunCase { "UpperCaseWithSpaces", u"ab cd\n ef", "rdoUpper", true, true, u"30", u"5",
             u"AB CD EF" },
+        TRunCase { "MixedCaseNoBreakSpaceStartsNoWord", u"x\u00A0yz ab", "rdoMixed", true, true,
+            u"12", u"12", u"X\u00A0yz Ab" },
         TRunCase { "LowerCaseEmptyLinesDropped", u"\nAb\n\nCD\n", "rdoLower", true, true, u"9",
             u"9", u"abcd" },
         TRunCase { "AccentAndEmojiAreOneCharacterEach", u"a\u0301b \U0001F600c", "rdoDontChange",

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -318,7 +320,13 @@ struct TDialogKeyCase
     Qt::Key key;
     bool pressesUpdate;
     bool closes;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
+
+void PrintTo(const TDialogKeyCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class DialogKeyTest : public MainWindowTest, public testing::WithParamInterface<TDialogKeyCase>
 {
@@ -332,7 +340,7 @@ TEST_P(DialogKeyTest, KeyActsAsTheWindowsDialogKey)
     TMessageBoxWatcher watcher;
     QWidget *focused = control<QWidget>(row.focused);
     focus(focused);
-    QTest::keyClick(focused, row.key);
+    QTest::keyClick(focused, row.key, row.modifiers);
 
     EXPECT_EQ(updates.size(), row.pressesUpdate ? 1 : 0);
     EXPECT_EQ(window->isVisible(), !row.closes);
@@ -350,10 +358,114 @@ INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
         TDialogKeyCase { "EscInSystemList", "lstAllFonts", Qt::Key_Escape, false, true },
         TDialogKeyCase { "EscInEditor", "rteText", Qt::Key_Escape, false, true },
         TDialogKeyCase { "EscInSizeBox", "txtMinFont", Qt::Key_Escape, false, true },
-        TDialogKeyCase { "EscOnUpdate", "cmdRedo", Qt::Key_Escape, false, true }),
+        TDialogKeyCase { "EscOnUpdate", "cmdRedo", Qt::Key_Escape, false, true },
+        // Only the bare keys are the dialog keys; the keypad's Enter is one.
+        TDialogKeyCase {
+            "KeypadEnterInSizeBox", "txtFontSize", Qt::Key_Enter, true, false, Qt::KeypadModifier },
+        TDialogKeyCase { "CtrlEnterInSizeBox", "txtFontSize", Qt::Key_Return, false, false,
+            Qt::ControlModifier },
+        TDialogKeyCase { "CtrlKeypadEnterInSizeBox", "txtFontSize", Qt::Key_Enter, false, false,
+            Qt::ControlModifier | Qt::KeypadModifier },
+        TDialogKeyCase { "CtrlEnterInSystemList", "lstAllFonts", Qt::Key_Return, false, false,
+            Qt::ControlModifier },
+        TDialogKeyCase { "ShiftEnterInSelectedList", "lsUseFonts", Qt::Key_Return, false, false,
+            Qt::ShiftModifier },
+        TDialogKeyCase {
+            "CtrlEnterInEditor", "rteText", Qt::Key_Return, false, false, Qt::ControlModifier },
+        TDialogKeyCase { "ShiftEscInSystemList", "lstAllFonts", Qt::Key_Escape, false, false,
+            Qt::ShiftModifier },
+        TDialogKeyCase {
+            "CtrlEscInSizeBox", "txtMinFont", Qt::Key_Escape, false, false, Qt::ControlModifier }),
     [](const testing::TestParamInfo<TDialogKeyCase> &info) {
         return std::string(info.param.name);
     });
+
+struct TTabKeyCase
+{
+    const char *name;
+    // The option buttons checked first, comma-separated.
+    const char *checked;
+    const char *focused;
+    bool backwards;
+    const char *focusedAfter;
+};
+
+void PrintTo(const TTabKeyCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TabKeyTest : public MainWindowTest, public testing::WithParamInterface<TTabKeyCase>
+{
+};
+
+// The key itself, not only the focus chain: the editor passes Tab on, and
+// an option group is one stop, entered on its checked button.
+TEST_P(TabKeyTest, TabMovesTheFocusToTheNextStop)
+{
+    const TTabKeyCase &row = GetParam();
+    for (const QString &name : QString::fromLatin1(row.checked).split(u',', Qt::SkipEmptyParts))
+        controlOf<QRadioButton>(*window, name.toLatin1().constData())->setChecked(true);
+    auto *editor = control<QTextEdit>("rteText");
+    const QString text = editor->toHtml();
+    QWidget *focused = control<QWidget>(row.focused);
+    focus(focused);
+
+    if (row.backwards)
+        QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(focused, Qt::Key_Tab);
+
+    QWidget *expected = control<QWidget>(row.focusedAfter);
+    EXPECT_TRUE(waitUntil([expected] { return expected->hasFocus(); }, 1000)) << qPrintable(
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    EXPECT_EQ(editor->toHtml(), text) << "the key reached the editor's text";
+    for (const QString &name : QString::fromLatin1(row.checked).split(u',', Qt::SkipEmptyParts))
+        EXPECT_TRUE(controlOf<QRadioButton>(*window, name.toLatin1().constData())->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabKeyTest,
+    testing::Values(TTabKeyCase { "TabLeavesTheEditor", "", "rteText", false, "cmdAbout" },
+        TTabKeyCase { "ShiftTabLeavesTheEditor", "", "rteText", true, "cmdDone" },
+        TTabKeyCase { "TabEntersTheCaseGroupOnItsCheckedButton", "rdoMixed,rdoRnd", "txtFontSize",
+            false, "rdoMixed" },
+        TTabKeyCase {
+            "TabLeavesTheCaseGroupAtOnce", "rdoMixed,rdoRnd", "rdoMixed", false, "rdoRnd" },
+        TTabKeyCase {
+            "TabLeavesTheTypeGroupAtOnce", "rdoMixed,rdoRnd", "rdoRnd", false, "cmdDone" },
+        TTabKeyCase { "ShiftTabEntersTheTypeGroupOnItsCheckedButton", "rdoMixed,rdoRnd", "cmdDone",
+            true, "rdoRnd" },
+        TTabKeyCase { "ShiftTabEntersTheCaseGroupOnItsCheckedButton", "rdoUpper", "rdoCycle", true,
+            "rdoUpper" },
+        TTabKeyCase { "ShiftTabEntersTheSizeGroupOnItsCheckedButton", "rdoSameSize", "txtFontSize",
+            true, "rdoSameSize" },
+        TTabKeyCase { "TabEntersTheSizeGroupOnItsCheckedButton", "rdoRandSize", "cmdRedo", false,
+            "rdoRandSize" }),
+    [](const testing::TestParamInfo<TTabKeyCase> &info) { return std::string(info.param.name); });
+
+// At start-up the system list has the focus and shows it on its first row;
+// the first Down selects that row.
+TEST_F(MainWindowTest, SystemListStartsWithItsFirstRowFocusedAndDownSelectsIt)
+{
+    auto *system = control<TFontListBox>("lstAllFonts");
+    ASSERT_GT(system->count(), 1);
+    ASSERT_TRUE(waitUntil([system] { return system->hasFocus(); }));
+    EXPECT_EQ(system->currentRow(), 0);
+    EXPECT_TRUE(system->selectedItems().isEmpty());
+
+    // The focus mark: row 0 drawn with and without the focus differs.
+    const QRect row = system->visualItemRect(system->item(0));
+    const QImage focused = system->viewport()->grab(row).toImage();
+    control<QWidget>("lsUseFonts")->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([system] { return !system->hasFocus(); }));
+    const QImage unfocused = system->viewport()->grab(row).toImage();
+    EXPECT_NE(focused, unfocused) << "no focus mark on the first row";
+
+    focus(system);
+    QTest::keyClick(system, Qt::Key_Down);
+    ASSERT_EQ(system->selectedItems().size(), 1);
+    EXPECT_EQ(system->row(system->selectedItems().front()), 0);
+}
 
 TEST_F(MainWindowTest, EnterInTheEditorMakesANewLine)
 {
