@@ -11,12 +11,16 @@
 // document: a separate format change of a long paragraph re-lays out the whole
 // paragraph, while inside one block the layout is done once at its end. The
 // editor is hidden during a run, so nothing shows the unfinished layout, and
-// the run's format changes form one undo step. If the editor is destroyed
+// the run's format changes form one undo step. For the same reason the run
+// drops the paragraphs' old lines when it begins (blocklayouts.h): every
+// format change would otherwise walk all of them. If the editor is destroyed
 // during a run, every operation does nothing.
 //
-// That one layout at the end is what a finished or cancelled run waits for,
-// and shaping each character's run is most of it; characters that look the
-// same without a shaper are told to skip it.
+// A step gives a character its face and then its size; the view merges both
+// into the document as one change, since each change costs an invalidation
+// and an undo record. A face given alone is merged as soon as the selection
+// moves or the run ends. The formats the run leaves carry the face and the
+// size only: text typed or pasted later is drawn as in a fresh editor.
 #pragma once
 
 #include "stylingeditor.h"
@@ -25,6 +29,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class TTextEditStyler final : public TStylingEditor
@@ -52,8 +57,8 @@ private:
     const std::vector<qsizetype> &Starts() const;
     void DocumentChanged(int from, int removed, int added);
     int DocumentPosition(quint32 position) const;
-    bool SelectionDrawsWithoutShaping() const;
-    void MergeFormat(QTextCharFormat format);
+    void MergePendingFace();
+    void MergeFormat(const QTextCharFormat &format);
 
     QPointer<QTextEdit> FEditor;
     QTextCursor FCursor;
@@ -63,7 +68,7 @@ private:
     mutable bool FStartsValid = false;
     mutable int FDocumentLength = -1;
     quint32 FSelStart = 0;
-    quint32 FSelLength = 0;
+    std::optional<QString> FPendingFace;
     bool FEditing = false;
     bool FInBlock = false;
 };

@@ -7,6 +7,7 @@
 // when the run has ended), and FLiveWorker, the worker until it has destroyed
 // itself, which closing and the destructor wait for, since a worker may still
 // be handing a step to the main thread.
+#include "blocklayouts.h"
 #include "fontlistbox.h"
 #include "graphemes.h"
 #include "listwidgetfontlist.h"
@@ -50,9 +51,19 @@ QString EditorLines(const QTextEdit *editor)
 // the earlier text stays one undo step away (setPlainText would drop the
 // undo history). The text takes the document's default formats, as a freshly
 // cleared editor would give it.
+//
+// Only the latest Update stays undoable: the history before it is dropped
+// first, or every run would keep a record per character for good. Dropping
+// it also lets the document forget the text that only the history used.
 void ReplaceEditorText(QTextEdit *editor, const QString &text)
 {
-    QTextCursor cursor(editor->document());
+    QTextDocument *document = editor->document();
+    document->setUndoRedoEnabled(false);
+    document->setUndoRedoEnabled(true);
+    // A styled text is one piece per character, and removing each piece
+    // would otherwise walk every line of its laid-out paragraph.
+    DropBlockLayouts(document);
+    QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
