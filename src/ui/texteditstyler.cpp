@@ -1,6 +1,5 @@
 #include "texteditstyler.h"
 
-#include "blocklayouts.h"
 #include "graphemes.h"
 
 #include <QTextCharFormat>
@@ -19,6 +18,7 @@ TTextEditStyler::~TTextEditStyler()
     QObject::disconnect(FWatch);
     EndRun();
     MergePendingFace();
+    ReleaseLayout();
 }
 
 void TTextEditStyler::DocumentChanged(int, int, int)
@@ -69,7 +69,28 @@ void TTextEditStyler::BeginRun()
         return;
     FCursor.beginEditBlock();
     FInBlock = true;
-    DropBlockLayouts(FEditor->document());
+    HoldLayout();
+}
+
+void TTextEditStyler::HoldLayout()
+{
+    if (!FEditor || FHeldPageSize)
+        return;
+    QTextDocument *document = FEditor->document();
+    FHeldPageSize = document->pageSize();
+    // This also drops the lines the paragraphs had.
+    document->setPageSize(QSizeF(0, 0));
+}
+
+void TTextEditStyler::ReleaseLayout()
+{
+    if (!FHeldPageSize)
+        return;
+    const QSizeF pageSize = *FHeldPageSize;
+    FHeldPageSize.reset();
+    // A page size that the editor set meanwhile (on a resize) is newer.
+    if (FEditor && FEditor->document()->pageSize() == QSizeF(0, 0))
+        FEditor->document()->setPageSize(pageSize);
 }
 
 void TTextEditStyler::EndRun()
@@ -80,10 +101,9 @@ void TTextEditStyler::EndRun()
     if (!FEditor)
         return;
     MergePendingFace();
-    // Closing the block lays out the paragraphs the run changed, once; a
-    // run stopped before its first character changed none of them.
     FCursor.endEditBlock();
-    LayOutBareBlocks(FEditor->document());
+    // The one layout of the run.
+    ReleaseLayout();
     // The run selects through a cursor of its own, which keeps the editor
     // from following every step; the editor takes the last selection now.
     if (FCursor.hasSelection())

@@ -11,10 +11,14 @@
 // document: a separate format change of a long paragraph re-lays out the whole
 // paragraph, while inside one block the layout is done once at its end. The
 // editor is hidden during a run, so nothing shows the unfinished layout, and
-// the run's format changes form one undo step. For the same reason the run
-// drops the paragraphs' old lines when it begins (blocklayouts.h): every
-// format change would otherwise walk all of them. If the editor is destroyed
+// the run's format changes form one undo step. If the editor is destroyed
 // during a run, every operation does nothing.
+//
+// The layout is also held off while the run goes (HoldLayout): Qt does not
+// lay out a document whose page has no size, and every format change of a
+// laid-out paragraph walks all of its lines, so a long run would grow with
+// the square of its length. The page size comes back when the run ends, and
+// the whole text is laid out once, also when nothing was styled.
 //
 // A step gives a character its face and then its size; the view merges both
 // into the document as one change, since each change costs an invalidation
@@ -26,6 +30,7 @@
 #include "stylingeditor.h"
 
 #include <QPointer>
+#include <QSizeF>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtGlobal>
@@ -45,6 +50,11 @@ public:
     // run over its whole text.
     quint32 CharacterCount() const;
 
+    // Holds off the document's layout until the run ends (or this view
+    // goes), so that edits made before the run, such as replacing the text,
+    // are not laid out either. BeginRun holds it too.
+    void HoldLayout();
+
     void BeginRun() override;
     void EndRun() override;
     QString CharacterAt(quint32 position) const override;
@@ -57,6 +67,7 @@ private:
     const std::vector<qsizetype> &Starts() const;
     void DocumentChanged(int from, int removed, int added);
     int DocumentPosition(quint32 position) const;
+    void ReleaseLayout();
     void MergePendingFace();
     void MergeFormat(const QTextCharFormat &format);
 
@@ -69,6 +80,7 @@ private:
     mutable int FDocumentLength = -1;
     quint32 FSelStart = 0;
     std::optional<QString> FPendingFace;
+    std::optional<QSizeF> FHeldPageSize;
     bool FEditing = false;
     bool FInBlock = false;
 };

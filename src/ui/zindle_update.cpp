@@ -7,7 +7,6 @@
 // when the run has ended), and FLiveWorker, the worker until it has destroyed
 // itself, which closing and the destructor wait for, since a worker may still
 // be handing a step to the main thread.
-#include "blocklayouts.h"
 #include "fontlistbox.h"
 #include "graphemes.h"
 #include "listwidgetfontlist.h"
@@ -60,9 +59,6 @@ void ReplaceEditorText(QTextEdit *editor, const QString &text)
     QTextDocument *document = editor->document();
     document->setUndoRedoEnabled(false);
     document->setUndoRedoEnabled(true);
-    // A styled text is one piece per character, and removing each piece
-    // would otherwise walk every line of its laid-out paragraph.
-    DropBlockLayouts(document);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -116,6 +112,11 @@ void TfrmZindle::cmdRedoClick()
     lblText->setVisible(false);
     cmdRedo->setEnabled(false);
 
+    // The hidden editor is laid out once, when the run ends: neither the
+    // text replaced here nor any styled character is laid out on the way,
+    // and a styled text is removed piece by piece without its lines.
+    auto editorView = std::make_unique<TTextEditStyler>(rteText);
+    editorView->HoldLayout();
     ReplaceEditorText(
         rteText, ConvertCase(prepared, CheckedCaseMode(rdoUpper, rdoLower, rdoMixed)));
     prgBar->setValue(0);
@@ -124,9 +125,8 @@ void TfrmZindle::cmdRedoClick()
     FWorker = worker;
     FLiveWorker = worker;
     connect(worker, &TThreadZindle::OnTerminate, this, &TfrmZindle::RunFinished);
-    worker->StartRun(std::make_unique<TTextEditStyler>(rteText),
-        std::make_unique<TProgressBarView>(prgBar), quint32(length), rdoCycle->isChecked(),
-        rdoSameSize->isChecked(), maxSize, minSize,
+    worker->StartRun(std::move(editorView), std::make_unique<TProgressBarView>(prgBar),
+        quint32(length), rdoCycle->isChecked(), rdoSameSize->isChecked(), maxSize, minSize,
         std::make_unique<TListWidgetFontList>(lsUseFonts));
 }
 

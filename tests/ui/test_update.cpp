@@ -524,6 +524,27 @@ TEST_F(UpdateTest, UndoTakesBackTheRunInOneStepThenTheOriginalLines)
     EXPECT_EQ(editor->toPlainText(), u"ab\ncd"_s);
 }
 
+TEST_F(UpdateTest, UpdateOverAStyledTextKeepsItOneUndoStepAway)
+{
+    if (!fontsReady())
+        return;
+    control<QRadioButton>("rdoRnd")->click();
+    control<QRadioButton>("rdoRandSize")->click();
+    editor->setPlainText(LongText(2000));
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    const QString text = editor->toPlainText();
+    const std::vector<QTextCharFormat> styled = UnitFormats(editor);
+
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    ASSERT_NE(UnitFormats(editor), styled);
+    editor->undo(); // the run's formats
+    editor->undo(); // the prepared text
+    EXPECT_EQ(editor->toPlainText(), text);
+    EXPECT_EQ(UnitFormats(editor), styled);
+}
+
 TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
 {
     if (!fontsReady())
