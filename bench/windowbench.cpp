@@ -206,10 +206,11 @@ double CancelMillis(QWidget &window, const QString &text)
 double ResidentMegabytes()
 {
     QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!status.open(QIODevice::ReadOnly))
         return 0.0;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // A file of /proc reports no size, so it is read to its end at once.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
     }
@@ -223,8 +224,10 @@ double UndoMegabytes(QWidget &window)
 {
     malloc_trim(0);
     const double before = ResidentMegabytes();
+    // One text, styled again by each Update as a user would: setting a text
+    // would drop the undo history, which is what this measures.
+    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(100000));
     for (int run = 0; run < 10; ++run) {
-        Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(100000));
         QTest::mouseClick(Control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
         WaitIdle(window);
     }

@@ -3,7 +3,11 @@
 
 #include <QtGlobal>
 
-// Prints, for texts of 1,000, 10,000, 100,000 and 1,000,000 characters, one
+// Prints first
+//   undo_mb runs=10 n=100000 mb=<X>
+// the resident memory that ten Updates of one 100,000-character text add,
+// each styling the text anew (only the latest Update stays undoable). Then,
+// for texts of 1,000, 10,000, 100,000 and 1,000,000 characters, one
 // line
 //   window n=<N> us_per_char=<X> floor_us=<Y>
 // where X is the time from a click on "Update" until the window is idle
@@ -17,7 +21,5 @@
 // the text painted;
 //   cancel_ms=<X>
 // the same from a click on "Cancel" half-way through a 100,000-character run
-// (each the median of three runs); and
-//   undo_mb runs=10 n=100000 mb=<X>
-// the resident memory that ten Updates of 100,000 characters add.
+// (each the median of three runs).
 void PrintWindowFigures(double (*floorMicros)(qsizetype count));
