@@ -1,7 +1,15 @@
-// The text that every benchmark run styles.
+// The texts that the benchmark runs style.
 #pragma once
 
 #include <QString>
 
-// Words of letters with a space after each, n characters in all.
+// Words of mostly Latin letters, some of them accented (one accent as a
+// combining mark), with Arabic and CJK words among them and a space after
+// each word: n user-perceived characters in all.
 QString BenchText(qsizetype n);
+
+// Words of Latin letters only, n characters in all.
+QString LatinBenchText(qsizetype n);
+
+// Words of Arabic letters only, n characters in all.
+QString ArabicBenchText(qsizetype n);

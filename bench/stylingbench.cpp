@@ -117,7 +117,11 @@ int main(int argc, char **argv)
     // layout caches; that one-time cost belongs to start-up, not to a run.
     StylingRunMicros(BenchText(1000), fonts);
 
+    // "zindle-bench window" prints the window's figures only.
+    const bool windowOnly = argc > 1 && qstrcmp(argv[1], "window") == 0;
     for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
+        if (windowOnly)
+            break;
         const double run = StylingRunMicros(BenchText(n), fonts);
         // The floor does not depend on n; a few hundred thousand hand-offs
         // are enough to measure it.

@@ -2,12 +2,16 @@
 
 #include "benchtext.h"
 #include "fontlistbox.h"
+#include "graphemes.h"
 #include "settingslocation.h"
+#include "threadzindle.h"
 #include "zindle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +22,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <malloc.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -74,11 +80,28 @@ void SelectBenchFonts(const QWidget &window)
     QTest::mouseClick(Control<QToolButton>(window, u"spdRight"), Qt::LeftButton);
 }
 
-// Microseconds per character from a click on "Update" until the window is
-// idle again.
-double WindowRunMicros(QWidget &window, qsizetype n)
+// Takes the window back to idle and has the editor painted, as a user
+// would see it: a layout left for later would be paid here.
+void PaintEditor(QWidget &window)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(n));
+    Control<QTextEdit>(window, u"rteText")->viewport()->repaint();
+}
+
+// Waits until RunFinished has enabled "Update" again.
+void WaitIdle(QWidget &window)
+{
+    auto *redo = Control<QPushButton>(window, u"cmdRedo");
+    QEventLoop loop;
+    const TEnabledWatch watch(redo, &loop);
+    if (!redo->isEnabled())
+        loop.exec();
+}
+
+// Microseconds per character from a click on "Update" until the window is
+// idle again with the styled text painted.
+double WindowRunMicros(QWidget &window, const QString &text)
+{
+    Control<QTextEdit>(window, u"rteText")->setPlainText(text);
     auto *redo = Control<QPushButton>(window, u"cmdRedo");
     QEventLoop loop;
     const TEnabledWatch watch(redo, &loop);
@@ -87,14 +110,75 @@ double WindowRunMicros(QWidget &window, qsizetype n)
     QTest::mouseClick(redo, Qt::LeftButton);
     if (!redo->isEnabled())
         loop.exec();
-    return double(timer.nsecsElapsed()) / 1000.0 / double(n);
+    PaintEditor(window);
+    return double(timer.nsecsElapsed()) / 1000.0 / double(CountGraphemes(text));
+}
+
+// Milliseconds from a click on "Update" over the styled text in the editor
+// until the working state is painted; the run is then cancelled. Reports
+// whether the text before the click is one undo step away.
+double RestyleMillis(QWidget &window, bool *previousTextUndoable)
+{
+    auto *editor = Control<QTextEdit>(window, u"rteText");
+    auto *redo = Control<QPushButton>(window, u"cmdRedo");
+    const QString before = editor->toPlainText();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(redo, Qt::LeftButton);
+    Control<QGroupBox>(window, u"grpWorking")->repaint();
+    const double millis = double(timer.nsecsElapsed()) / 1e6;
+    QTest::mouseClick(Control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
+    WaitIdle(window);
+    editor->undo(); // the run's formats
+    editor->undo(); // the replaced text
+    *previousTextUndoable = editor->toPlainText() == before;
+    return millis;
+}
+
+// Records when the main thread last began to run something a styling worker
+// handed over: a step, or the run's completion after the last step.
+class THandOffClock final : public QObject
+{
+public:
+    THandOffClock() { qApp->installEventFilter(this); }
+    ~THandOffClock() override { qApp->removeEventFilter(this); }
+    qint64 LastHandOffNanos() const { return FLast; }
+    const QElapsedTimer &Clock() const { return FClock; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && qobject_cast<TThreadZindle *>(watched))
+            FLast = FClock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    QElapsedTimer FClock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    qint64 FLast = 0;
+};
+
+// Milliseconds from the end of a run's last step until the window is idle
+// with the styled text painted.
+double EndMillis(QWidget &window, const QString &text)
+{
+    Control<QTextEdit>(window, u"rteText")->setPlainText(text);
+    const THandOffClock handOffs;
+    QTest::mouseClick(Control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
+    WaitIdle(window);
+    PaintEditor(window);
+    return double(handOffs.Clock().nsecsElapsed() - handOffs.LastHandOffNanos()) / 1e6;
 }
 
 // Milliseconds from a click on "Cancel" half-way through a run until the
-// window is idle again.
-double CancelMillis(QWidget &window, qsizetype n)
+// window is idle again with the text painted.
+double CancelMillis(QWidget &window, const QString &text)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(n));
+    Control<QTextEdit>(window, u"rteText")->setPlainText(text);
     auto *redo = Control<QPushButton>(window, u"cmdRedo");
     auto *bar = Control<QProgressBar>(window, u"prgBar");
     QEventLoop halfway;
@@ -114,7 +198,52 @@ double CancelMillis(QWidget &window, qsizetype n)
     QTest::mouseClick(Control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
     if (!redo->isEnabled())
         idle.exec();
+    PaintEditor(window);
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The process's resident memory in megabytes, from /proc.
+double ResidentMegabytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    // A file of /proc reports no size, so it is read to its end at once.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+// The resident memory that ten Updates of 100,000 characters add, each run
+// to its end. Memory that the program has freed is handed back to the system
+// before each reading, so only what it still holds counts.
+double UndoMegabytes(QWidget &window)
+{
+    malloc_trim(0);
+    const double before = ResidentMegabytes();
+    // One text, styled again by each Update as a user would: setting a text
+    // would drop the undo history, which is what this measures.
+    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(100000));
+    for (int run = 0; run < 10; ++run) {
+        QTest::mouseClick(Control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
+        WaitIdle(window);
+    }
+    malloc_trim(0);
+    return ResidentMegabytes() - before;
+}
+
+// The median of three figures: one figure on a shared machine is at the
+// mercy of whatever else runs at that moment.
+double MedianOfThree(const std::function<double()> &measure)
+{
+    std::vector<double> figures;
+    for (int i = 0; i < 3; ++i)
+        figures.push_back(measure());
+    std::sort(figures.begin(), figures.end());
+    return figures[1];
 }
 
 } // namespace
@@ -137,25 +266,43 @@ void PrintWindowFigures(double (*floorMicros)(qsizetype count))
         // The same options as the runs above: random order, random sizes.
         Control<QRadioButton>(window, u"rdoRnd")->click();
         Control<QRadioButton>(window, u"rdoRandSize")->click();
+        Control<QRadioButton>(window, u"rdoDontChange")->click();
         Control<QLineEdit>(window, u"txtFontSize")->setText(u"24"_s);
         Control<QLineEdit>(window, u"txtMinFont")->setText(u"8"_s);
 
         // Warms the fonts and the layout caches, as the runs above do.
-        WindowRunMicros(window, 1000);
-        for (const qsizetype n : { 1000, 10000, 100000 }) {
-            const double run = WindowRunMicros(window, n);
+        WindowRunMicros(window, BenchText(1000));
+        // Before the long runs, whose freed memory would hide what these add.
+        std::printf("undo_mb runs=10 n=100000 mb=%.1f\n", UndoMegabytes(window));
+        std::fflush(stdout);
+        for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
+            const double run = WindowRunMicros(window, BenchText(n));
             const double floor = floorMicros(std::min<qsizetype>(n, 200000));
             std::printf("window n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n),
                 run, floor);
             std::fflush(stdout);
+            if (n >= 100000) {
+                bool undoable = false;
+                const double restyle = RestyleMillis(window, &undoable);
+                std::printf("restyle n=%lld ms=%.2f previous_text_undoable=%s\n",
+                    static_cast<long long>(n), restyle, undoable ? "yes" : "no");
+                std::fflush(stdout);
+            }
         }
-        // The median of three cancels: one figure on a shared machine is at
-        // the mercy of whatever else runs at that moment.
-        std::vector<double> cancels;
-        for (int i = 0; i < 3; ++i)
-            cancels.push_back(CancelMillis(window, 100000));
-        std::sort(cancels.begin(), cancels.end());
-        std::printf("cancel_ms=%.2f\n", cancels[1]);
+        const struct
+        {
+            const char *script;
+            QString (*text)(qsizetype n);
+        } scripts[] = { { "latin", &LatinBenchText }, { "arabic", &ArabicBenchText } };
+        for (const auto &script : scripts) {
+            const double end
+                = MedianOfThree([&] { return EndMillis(window, script.text(100000)); });
+            std::printf("end_ms n=100000 script=%s ms=%.2f\n", script.script, end);
+            std::fflush(stdout);
+        }
+        const double cancel
+            = MedianOfThree([&] { return CancelMillis(window, BenchText(100000)); });
+        std::printf("cancel_ms=%.2f\n", cancel);
         std::fflush(stdout);
     }
     zindle::settings::OverrideSettingsFolder({});

@@ -3,12 +3,23 @@
 
 #include <QtGlobal>
 
-// Prints, for texts of 1,000, 10,000 and 100,000 characters, one line
+// Prints first
+//   undo_mb runs=10 n=100000 mb=<X>
+// the resident memory that ten Updates of one 100,000-character text add,
+// each styling the text anew (only the latest Update stays undoable). Then,
+// for texts of 1,000, 10,000, 100,000 and 1,000,000 characters, one
+// line
 //   window n=<N> us_per_char=<X> floor_us=<Y>
 // where X is the time from a click on "Update" until the window is idle
-// again, per character, and Y what floorMicros(count) gives for an empty
-// hand-off. Then one line
+// again with the styled text painted, per character, and Y what
+// floorMicros(count) gives for an empty hand-off. After the two longest runs,
+//   restyle n=<N> ms=<X> previous_text_undoable=<yes|no>
+// the time from a click on "Update" over that styled text until the working
+// state is painted. Then, for a Latin and an Arabic text,
+//   end_ms n=100000 script=<latin|arabic> ms=<X>
+// the time from the end of the last step until the window is idle again with
+// the text painted;
 //   cancel_ms=<X>
-// the time from a click on "Cancel" half-way through a 100,000-character run
-// until the window is idle again, the median of three such runs.
+// the same from a click on "Cancel" half-way through a 100,000-character run
+// (each the median of three runs).
 void PrintWindowFigures(double (*floorMicros)(qsizetype count));

@@ -30,29 +30,3 @@ qsizetype CountGraphemes(const QString &text)
         ++count;
     return count;
 }
-
-bool DrawsWithoutShaping(QStringView character)
-{
-    if (character.isEmpty())
-        return false;
-    const char32_t code = character.front().isHighSurrogate() && character.size() == 2
-        ? QChar::surrogateToUcs4(character[0], character[1])
-        : character.front().unicode();
-    if (character.size() != QChar::requiresSurrogates(code) + 1)
-        return false;
-    switch (QChar::script(code)) {
-    case QChar::Script_Common:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Armenian:
-    case QChar::Script_Georgian:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-        return true;
-    default:
-        return false;
-    }
-}

@@ -16,10 +16,3 @@ qsizetype CountGraphemes(const QString &text);
 // The UTF-16 offset where each user-perceived character starts, followed by
 // text.size(): character i spans [starts[i], starts[i + 1]).
 std::vector<qsizetype> GraphemeStarts(const QString &text);
-
-// Whether a user-perceived character looks the same without a text shaper:
-// one code point of a script whose letters never join, reorder or combine
-// with their neighbours (Latin, Greek, Cyrillic, the CJK scripts and the
-// shared punctuation, digits and symbols). Accented sequences, emoji
-// sequences and the joining or Indic scripts need shaping.
-bool DrawsWithoutShaping(QStringView character);

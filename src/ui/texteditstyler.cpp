@@ -17,6 +17,8 @@ TTextEditStyler::~TTextEditStyler()
 {
     QObject::disconnect(FWatch);
     EndRun();
+    MergePendingFace();
+    ReleaseLayout();
 }
 
 void TTextEditStyler::DocumentChanged(int, int, int)
@@ -67,6 +69,28 @@ void TTextEditStyler::BeginRun()
         return;
     FCursor.beginEditBlock();
     FInBlock = true;
+    HoldLayout();
+}
+
+void TTextEditStyler::HoldLayout()
+{
+    if (!FEditor || FHeldPageSize)
+        return;
+    QTextDocument *document = FEditor->document();
+    FHeldPageSize = document->pageSize();
+    // This also drops the lines the paragraphs had.
+    document->setPageSize(QSizeF(0, 0));
+}
+
+void TTextEditStyler::ReleaseLayout()
+{
+    if (!FHeldPageSize)
+        return;
+    const QSizeF pageSize = *FHeldPageSize;
+    FHeldPageSize.reset();
+    // A page size that the editor set meanwhile (on a resize) is newer.
+    if (FEditor && FEditor->document()->pageSize() == QSizeF(0, 0))
+        FEditor->document()->setPageSize(pageSize);
 }
 
 void TTextEditStyler::EndRun()
@@ -76,7 +100,10 @@ void TTextEditStyler::EndRun()
     FInBlock = false;
     if (!FEditor)
         return;
+    MergePendingFace();
     FCursor.endEditBlock();
+    // The one layout of the run.
+    ReleaseLayout();
     // The run selects through a cursor of its own, which keeps the editor
     // from following every step; the editor takes the last selection now.
     if (FCursor.hasSelection())
@@ -99,8 +126,8 @@ void TTextEditStyler::SetSelStart(quint32 position)
 {
     if (!FEditor)
         return;
+    MergePendingFace();
     FSelStart = position;
-    FSelLength = 0;
     FCursor.setPosition(DocumentPosition(position));
 }
 
@@ -108,53 +135,47 @@ void TTextEditStyler::SetSelLength(quint32 length)
 {
     if (!FEditor)
         return;
-    FSelLength = length;
+    MergePendingFace();
     const quint64 end = quint64(FSelStart) + length;
     FCursor.setPosition(DocumentPosition(FSelStart));
     FCursor.setPosition(
         DocumentPosition(quint32(std::min<quint64>(end, UINT32_MAX))), QTextCursor::KeepAnchor);
 }
 
-bool TTextEditStyler::SelectionDrawsWithoutShaping() const
-{
-    const std::vector<qsizetype> &starts = Starts();
-    const std::size_t last = starts.size() - 1;
-    const std::size_t end = std::min<std::size_t>(quint64(FSelStart) + FSelLength, last);
-    for (std::size_t i = FSelStart; i < end; ++i) {
-        if (!DrawsWithoutShaping(QStringView(FText).sliced(starts[i], starts[i + 1] - starts[i])))
-            return false;
-    }
-    return true;
-}
-
-void TTextEditStyler::MergeFormat(QTextCharFormat format)
+void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
 {
     if (!FEditor || !FCursor.hasSelection())
         return;
-    // A styled character is mostly a run of its own, so a shaper finds
-    // nothing to join, ligate or kern it with. Where the character looks the
-    // same without one, Qt is told to skip it: that halves the layout of a
-    // long styled paragraph, which the end of a run, and so a Cancel, waits
-    // for. The copied text carries no trace of it.
-    if (SelectionDrawsWithoutShaping())
-        format.setFontStyleStrategy(QFont::PreferNoShaping);
     FEditing = true;
     FCursor.mergeCharFormat(format);
     FEditing = false;
 }
 
+void TTextEditStyler::MergePendingFace()
+{
+    if (!FPendingFace)
+        return;
+    QTextCharFormat format;
+    // The family list too: a pasted rich text may carry one, which would
+    // otherwise win over the single family.
+    format.setFontFamilies({ *FPendingFace });
+    FPendingFace.reset();
+    MergeFormat(format);
+}
+
 void TTextEditStyler::SetSelFontName(const QString &name)
 {
-    QTextCharFormat format;
-    // Both properties: a pasted rich text may carry a family list, which
-    // would otherwise win over the single family.
-    format.setFontFamilies({ name });
-    MergeFormat(format);
+    MergePendingFace();
+    FPendingFace = name;
 }
 
 void TTextEditStyler::SetSelFontSize(qint32 points)
 {
     QTextCharFormat format;
+    if (FPendingFace) {
+        format.setFontFamilies({ *FPendingFace });
+        FPendingFace.reset();
+    }
     format.setFontPointSize(points);
     MergeFormat(format);
 }

@@ -14,17 +14,27 @@
 // the run's format changes form one undo step. If the editor is destroyed
 // during a run, every operation does nothing.
 //
-// That one layout at the end is what a finished or cancelled run waits for,
-// and shaping each character's run is most of it; characters that look the
-// same without a shaper are told to skip it.
+// The layout is also held off while the run goes (HoldLayout): Qt does not
+// lay out a document whose page has no size, and every format change of a
+// laid-out paragraph walks all of its lines, so a long run would grow with
+// the square of its length. The page size comes back when the run ends, and
+// the whole text is laid out once, also when nothing was styled.
+//
+// A step gives a character its face and then its size; the view merges both
+// into the document as one change, since each change costs an invalidation
+// and an undo record. A face given alone is merged as soon as the selection
+// moves or the run ends. The formats the run leaves carry the face and the
+// size only: text typed or pasted later is drawn as in a fresh editor.
 #pragma once
 
 #include "stylingeditor.h"
 
 #include <QPointer>
+#include <QSizeF>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class TTextEditStyler final : public TStylingEditor
@@ -40,6 +50,11 @@ public:
     // run over its whole text.
     quint32 CharacterCount() const;
 
+    // Holds off the document's layout until the run ends (or this view
+    // goes), so that edits made before the run, such as replacing the text,
+    // are not laid out either. BeginRun holds it too.
+    void HoldLayout();
+
     void BeginRun() override;
     void EndRun() override;
     QString CharacterAt(quint32 position) const override;
@@ -52,8 +67,9 @@ private:
     const std::vector<qsizetype> &Starts() const;
     void DocumentChanged(int from, int removed, int added);
     int DocumentPosition(quint32 position) const;
-    bool SelectionDrawsWithoutShaping() const;
-    void MergeFormat(QTextCharFormat format);
+    void ReleaseLayout();
+    void MergePendingFace();
+    void MergeFormat(const QTextCharFormat &format);
 
     QPointer<QTextEdit> FEditor;
     QTextCursor FCursor;
@@ -63,7 +79,8 @@ private:
     mutable bool FStartsValid = false;
     mutable int FDocumentLength = -1;
     quint32 FSelStart = 0;
-    quint32 FSelLength = 0;
+    std::optional<QString> FPendingFace;
+    std::optional<QSizeF> FHeldPageSize;
     bool FEditing = false;
     bool FInBlock = false;
 };

@@ -59,9 +59,16 @@ QString EditorLines(const QTextEdit *editor)
 // the earlier text stays one undo step away (setPlainText would drop the
 // undo history). The text takes the document's default formats, as a freshly
 // cleared editor would give it.
+//
+// Only the latest Update stays undoable: the history before it is dropped
+// first, or every run would keep a record per character for good. Dropping
+// it also lets the document forget the text that only the history used.
 void ReplaceEditorText(QTextEdit *editor, const QString &text)
 {
-    QTextCursor cursor(editor->document());
+    QTextDocument *document = editor->document();
+    document->setUndoRedoEnabled(false);
+    document->setUndoRedoEnabled(true);
+    QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
@@ -114,6 +121,11 @@ void TfrmZindle::cmdRedoClick()
     lblText->setVisible(false);
     cmdRedo->setEnabled(false);
 
+    // The hidden editor is laid out once, when the run ends: neither the
+    // text replaced here nor any styled character is laid out on the way,
+    // and a styled text is removed piece by piece without its lines.
+    auto editorView = std::make_unique<TTextEditStyler>(rteText);
+    editorView->HoldLayout();
     ReplaceEditorText(
         rteText, ConvertCase(prepared, CheckedCaseMode(rdoUpper, rdoLower, rdoMixed)));
     prgBar->setValue(0);
@@ -121,9 +133,8 @@ void TfrmZindle::cmdRedoClick()
     auto *worker = new TThreadZindle;
     FWorker = worker;
     connect(worker, &TThreadZindle::OnTerminate, this, &TfrmZindle::RunFinished);
-    worker->StartRun(std::make_unique<TTextEditStyler>(rteText),
-        std::make_unique<TProgressBarView>(prgBar), quint32(length), rdoCycle->isChecked(),
-        rdoSameSize->isChecked(), maxSize, minSize,
+    worker->StartRun(std::move(editorView), std::make_unique<TProgressBarView>(prgBar),
+        quint32(length), rdoCycle->isChecked(), rdoSameSize->isChecked(), maxSize, minSize,
         std::make_unique<TListWidgetFontList>(lsUseFonts));
 }
 

@@ -194,41 +194,4 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphemeTest,
         GraphemeRow { "LfCrAreTwo", u"\n\r"_s, 2 }),
     [](const testing::TestParamInfo<GraphemeRow> &info) { return info.param.name; });
 
-struct ShapingRow
-{
-    std::string name;
-    QString character;
-    bool drawsAlone;
-};
-
-void PrintTo(const ShapingRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-class ShapingTest : public testing::TestWithParam<ShapingRow>
-{
-};
-
-TEST_P(ShapingTest, TellsWhichCharactersNeedNoShaper)
-{
-    EXPECT_EQ(DrawsWithoutShaping(GetParam().character), GetParam().drawsAlone);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ShapingTest,
-    testing::Values(ShapingRow { "LatinLetter", u"a"_s, true },
-        ShapingRow { "Space", u" "_s, true }, ShapingRow { "Digit", u"7"_s, true },
-        ShapingRow { "Cyrillic", u"\u0436"_s, true }, ShapingRow { "Han", u"\u6F22"_s, true },
-        ShapingRow { "EmojiOutsideBmp", u"\U0001F600"_s, true },
-        ShapingRow { "Empty", QString(), false },
-        ShapingRow { "CombiningAccent", u"e\u0301"_s, false },
-        ShapingRow { "ArabicLetter", u"\u0628"_s, false },
-        ShapingRow { "Devanagari", u"\u0915"_s, false },
-        ShapingRow { "Hebrew", u"\u05D0"_s, false },
-        ShapingRow { "ZwjSequence", u"\U0001F469\u200D\U0001F4BB"_s, false },
-        ShapingRow { "SkinToneModifier", u"\U0001F44D\U0001F3FD"_s, false },
-        ShapingRow { "Flag", u"\U0001F1EB\U0001F1F7"_s, false },
-        ShapingRow { "LoneSurrogate", QString(QChar(0xD83D)), false }),
-    [](const testing::TestParamInfo<ShapingRow> &info) { return info.param.name; });
-
 } // namespace

@@ -142,21 +142,21 @@ namespace {
 
 } // namespace
 
-TEST_F(StylingAdapters, OnlyCharactersThatNeedNoShaperSkipIt)
+TEST_F(StylingAdapters, StyledTextIsShapedAsUnstyled)
 {
     // Styled in one font and size, each text must show the glyphs Qt shapes
     // for it unstyled: joined Arabic letters, a Devanagari conjunct, an
-    // accent placed on its letter.
+    // accent placed on its letter, ligatures.
     const struct
     {
         const char *name;
         QString text;
-        bool skipsShaper;
     } rows[] = {
-        { "latin", u"ab"_s, true },
-        { "arabic", u"\u0628\u064A\u062A"_s, false },
-        { "devanagari", u"\u0915\u094D\u0937\u093F"_s, false },
-        { "accent", u"e\u0301"_s, false },
+        { "latin", u"ab"_s },
+        { "ligatures", u"ffi fl"_s },
+        { "arabic", u"\u0628\u064A\u062A \u0633\u0644\u0627\u0645"_s },
+        { "devanagari", u"\u0915\u094D\u0937\u093F"_s },
+        { "accent", u"e\u0301"_s },
     };
     fonts.clear();
     fonts.addItem(kSans);
@@ -171,10 +171,31 @@ TEST_F(StylingAdapters, OnlyCharactersThatNeedNoShaperSkipIt)
         ASSERT_EQ(block.text(), row.text);
         EXPECT_EQ(ShapedGlyphs(row.text, editor.font(), block.textFormats()),
             ShapedGlyphs(row.text, font));
-        const bool skipped
-            = FormatAt(editor.document(), 0).fontStyleStrategy() & QFont::PreferNoShaping;
-        EXPECT_EQ(skipped, row.skipsShaper);
+        // The run gives the face and the size, nothing that steers shaping.
+        EXPECT_FALSE(FormatAt(editor.document(), 0).hasProperty(QTextFormat::FontStyleStrategy));
     }
+}
+
+TEST_F(StylingAdapters, FaceGivenAloneReachesTheDocument)
+{
+    editor.setPlainText(u"abc"_s);
+    {
+        TTextEditStyler styler(&editor);
+        styler.BeginRun();
+        styler.SetSelStart(0);
+        styler.SetSelLength(1);
+        styler.SetSelFontName(kSerif);
+        styler.SetSelStart(1); // the selection moves on
+        styler.SetSelLength(1);
+        styler.SetSelFontName(kMono);
+        styler.EndRun(); // the run ends
+        styler.SetSelStart(2);
+        styler.SetSelLength(1);
+        styler.SetSelFontName(kSans);
+    } // the view goes
+    EXPECT_EQ(FamilyAt(editor.document(), 0), kSerif);
+    EXPECT_EQ(FamilyAt(editor.document(), 1), kMono);
+    EXPECT_EQ(FamilyAt(editor.document(), 2), kSans);
 }
 
 TEST_F(StylingAdapters, RunIsOneUndoStepThatRestoresTheFormatting)

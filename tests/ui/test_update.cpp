@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -467,6 +470,8 @@ TEST_F(UpdateTest, CancelBeforeTheFirstStepStylesAtMostTheFirstCharacter)
     ASSERT_EQ(formats.size(), std::size_t(21));
     for (std::size_t i = 1; i < formats.size(); ++i)
         EXPECT_FALSE(IsStyled(formats[i])) << "character " << i;
+    // The text is laid out again, whether or not a character was styled.
+    EXPECT_GT(editor->document()->firstBlock().layout()->lineCount(), 0);
 }
 
 TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
@@ -521,6 +526,139 @@ TEST_F(UpdateTest, UndoTakesBackTheRunInOneStepThenTheOriginalLines)
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), u"ab\ncd"_s);
 }
+
+TEST_F(UpdateTest, UpdateOverAStyledTextKeepsItOneUndoStepAway)
+{
+    if (!fontsReady())
+        return;
+    control<QRadioButton>("rdoRnd")->click();
+    control<QRadioButton>("rdoRandSize")->click();
+    editor->setPlainText(LongText(2000));
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    const QString text = editor->toPlainText();
+    const std::vector<QTextCharFormat> styled = UnitFormats(editor);
+
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    ASSERT_NE(UnitFormats(editor), styled);
+    editor->undo(); // the run's formats
+    editor->undo(); // the prepared text
+    EXPECT_EQ(editor->toPlainText(), text);
+    EXPECT_EQ(UnitFormats(editor), styled);
+}
+
+TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
+{
+    if (!fontsReady())
+        return;
+    editor->setPlainText(u"first\ntext"_s);
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    editor->setPlainText(u"second\ntext"_s);
+    editor->document()->clearUndoRedoStacks();
+    editor->textCursor().insertText(u"typed "_s);
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+
+    editor->undo(); // the run's formats
+    editor->undo(); // the prepared text
+    EXPECT_EQ(editor->toPlainText(), u"typed second\ntext"_s);
+    // What came before the latest Update is no longer kept.
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+}
+
+// ------------------------------------------------- shaping after a run
+
+struct TShapingCase
+{
+    const char *name;
+    const char16_t *styled; // the text the run styles
+    const char16_t *typed; // typed at the end of the text after the run
+};
+
+void PrintTo(const TShapingCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// What Qt lays out for a paragraph: its glyphs, in order, and the number and
+// widths of its lines, which kerning changes.
+struct TParagraphLayout
+{
+    QList<quint32> glyphs;
+    QList<qreal> lineWidths;
+    bool operator==(const TParagraphLayout &other) const = default;
+};
+
+void PrintTo(const TParagraphLayout &layout, std::ostream *out)
+{
+    *out << layout.glyphs.size() << " glyphs";
+    for (const qreal width : layout.lineWidths)
+        *out << ", a line of " << width;
+}
+
+TParagraphLayout LayoutOf(const QTextBlock &block)
+{
+    TParagraphLayout result;
+    const QTextLayout *layout = block.layout();
+    // A paragraph's layout gets its text from the document, so the range
+    // is given: the default one is the layout's own, empty text.
+    for (const QGlyphRun &run : layout->glyphRuns(0, block.length()))
+        result.glyphs += run.glyphIndexes();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        result.lineWidths.append(layout->lineAt(i).naturalTextWidth());
+    return result;
+}
+
+class ShapingAfterRunTest : public UpdateTest, public testing::WithParamInterface<TShapingCase>
+{
+};
+
+TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
+{
+    const TShapingCase &row = GetParam();
+    selectFonts({ u"DejaVu Sans"_s });
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    control<QRadioButton>("rdoDontChange")->click();
+    control<QRadioButton>("rdoSameSize")->click();
+    fontSize->setText(u"30"_s);
+    editor->setPlainText(QString::fromUtf16(row.styled));
+    pressUpdate();
+    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    const QString typed = QString::fromUtf16(row.typed);
+    if (!typed.isEmpty()) {
+        editor->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(waitUntil([this] { return editor->hasFocus(); }));
+        QTest::keyClick(editor, Qt::Key_End);
+        // Key by key as a keyboard would; keyClicks takes ASCII only.
+        for (const QChar character : typed)
+            QTest::sendKeyEvent(
+                QTest::Click, editor, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+    const QString text = QString::fromUtf16(row.styled) + typed;
+    ASSERT_EQ(editor->toPlainText(), text);
+
+    // The same text in the same face and size, laid out at the same width.
+    QTextDocument fresh;
+    fresh.setDefaultFont(editor->document()->defaultFont());
+    fresh.setTextWidth(editor->document()->textWidth());
+    QTextCharFormat format;
+    format.setFontFamilies({ u"DejaVu Sans"_s });
+    format.setFontPointSize(30);
+    QTextCursor(&fresh).insertText(text, format);
+    fresh.size(); // lays the document out
+
+    EXPECT_EQ(LayoutOf(editor->document()->firstBlock()), LayoutOf(fresh.firstBlock()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, ShapingAfterRunTest,
+    testing::Values(TShapingCase { "KerningPairs", u"AVAWAVAWAVAWA", u"" },
+        TShapingCase { "Ligatures", u"ffi fl", u"" },
+        TShapingCase { "ArabicTypedAfterALatinRun", u"abc ", u"\u0633\u0644\u0627\u0645" },
+        TShapingCase { "LatinTypedAfterALatinRun", u"abc ", u"AVAWA ffi" }),
+    [](const testing::TestParamInfo<TShapingCase> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- closing during a run
 
