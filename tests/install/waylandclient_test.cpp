@@ -143,7 +143,7 @@ TEST_F(WaylandClientTest, CopyPutsTheStyledTextOnTheWaylandClipboard)
     const TPasted plain = WlPaste({ u"--no-newline"_s, u"-t"_s, u"text/plain"_s });
     ASSERT_TRUE(plain.ok) << plain.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(plain.out), text);
-    const TPasted pastedHtml = WlPaste({ u"-t"_s, u"text/html"_s });
+    const TPasted pastedHtml = WlPaste({ u"--no-newline"_s, u"-t"_s, u"text/html"_s });
     ASSERT_TRUE(pastedHtml.ok) << pastedHtml.err.toStdString();
     const QString html = QString::fromUtf8(pastedHtml.out);
     for (const QString &name : kDejaVu)
