@@ -1,5 +1,9 @@
 #include "textpreparation.h"
 
+#include "graphemes.h"
+
+#include <QStringList>
+
 namespace {
 
 constexpr char16_t kCR = u'\r';
@@ -16,6 +20,31 @@ QChar UpperChar(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
+}
+
+// The raw text as lines, each followed by CR LF. Only the document's own
+// marks end a line here; QTextDocument::toPlainText would also turn every
+// no-break space into a space, which would then start a word and be skipped
+// by the font cycle.
+QString EditorLines(QString raw)
+{
+    for (QChar &c : raw) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // start of a frame
+        case 0xFDD1: // end of a frame
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    const QStringList lines = raw.split(QLatin1Char('\n'));
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
 }
 
 } // namespace
@@ -82,4 +111,13 @@ QString ConvertCase(const QString &text, TCaseMode mode)
         break;
     }
     return text;
+}
+
+TPreparedText PrepareText(const QString &rawText, TCaseMode mode)
+{
+    const QString stripped = StripLineBreaks(EditorLines(rawText));
+    // The conversions change only A-Z and a-z, which never join or split a
+    // user-perceived character, so the count holds for the converted text.
+    const qsizetype length = CountGraphemes(stripped);
+    return { ConvertCase(stripped, mode), length };
 }

@@ -1,4 +1,6 @@
-// Text preparation before a styling run: line-break removal and case modes.
+// Text preparation before a styling run: line-break removal and case modes,
+// and PrepareText, which applies them to the editor's text in the order the
+// Update command needs.
 //
 // Every function here is pure: it takes a text and returns a new one, touching
 // no window and keeping no state. They work on UTF-16 code units but change
@@ -30,3 +32,18 @@ QString MixedCase(const QString &text);
 // The conversion of the given mode; cmAsIs, and any number outside the four
 // modes, leaves the text as it is.
 QString ConvertCase(const QString &text, TCaseMode mode);
+
+// The text a styling run works on, and its length in user-perceived
+// characters (the run's count of steps).
+struct TPreparedText
+{
+    QString text;
+    qsizetype length = 0;
+};
+
+// Prepares the editor's raw text (QTextDocument::toRawText) for a run: every
+// line, the last one too, is followed by CR LF, where the document's
+// paragraph, line and frame marks end a line; then StripLineBreaks and the
+// case mode's conversion. No-break spaces stay as they are, so they join
+// words as the user typed them.
+TPreparedText PrepareText(const QString &rawText, TCaseMode mode);

@@ -2,19 +2,15 @@
 
 #include <QFontMetrics>
 
-TFontHintDecision DecideFontHint(const TFontHintQuery &query, TFontHintMemory memory)
+TFontHintDecision DecideFontHint(const TFontHintQuery &query, const TFontHintMemory &memory)
 {
     if (!query.list || query.row < 0)
-        return {};
+        return { false, QPoint(), memory };
     if (query.textWidth + kHintTextSlack < query.cursorX)
-        return {};
-    if (query.list == memory.list && query.row == memory.row) {
-        return { true, memory.pos };
-    }
-    memory.list = query.list;
-    memory.row = query.row;
-    memory.pos = query.hintPos;
-    return { true, query.hintPos };
+        return { false, QPoint(), memory };
+    if (query.list == memory.list && query.row == memory.row)
+        return { true, memory.pos, memory };
+    return { true, query.hintPos, { query.list, query.row, query.hintPos } };
 }
 
 QStringList WrapHintText(const QString &text, const QFontMetrics &metrics, int maxWidth)

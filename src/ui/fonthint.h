@@ -15,12 +15,13 @@ inline constexpr int kHintTextSlack = 20;
 inline constexpr int kHintMaxWidth = 150;
 inline constexpr int kHintRecheckMs = 1000;
 
-// Which list and row the last hint showed, and where it was placed.
+// Which list and row the last hint showed, and where it was placed. The list
+// is only compared, never reached through.
 struct TFontHintMemory
 {
-    const void *&list;
-    int &row;
-    QPoint &pos;
+    const void *list = nullptr;
+    int row = -1;
+    QPoint pos;
 };
 
 struct TFontHintQuery
@@ -36,13 +37,14 @@ struct TFontHintDecision
 {
     bool show = false;
     QPoint pos;
+    TFontHintMemory memory; // the memory after this decision
 };
 
 // Refuses a hint for no list, no row, or a pointer more than 20 pixels right
-// of the row's text, leaving the memory as it was. Otherwise the hint shows;
+// of the row's text, keeping the memory as it was. Otherwise the hint shows;
 // on the remembered row of the remembered list it keeps its place, elsewhere
-// it is placed at hintPos, and the memory is updated.
-TFontHintDecision DecideFontHint(const TFontHintQuery &query, TFontHintMemory memory);
+// it is placed at hintPos and remembered there.
+TFontHintDecision DecideFontHint(const TFontHintQuery &query, const TFontHintMemory &memory);
 
 // Breaks text into lines no wider than maxWidth, at spaces; a word wider than
 // maxWidth stands alone on its line.

@@ -109,16 +109,35 @@ QString TFontListBox::name(int row) const
     return rowItem ? rowItem->text() : QString();
 }
 
-bool TFontListBox::acceptsDragFrom(QObject *source)
+void TFontListBox::setPartner(TFontListBox *partner)
 {
-    bool accept = false;
-    Q_EMIT dragOver(this, source, accept);
-    return accept;
+    FPartner = partner;
 }
 
-void TFontListBox::dropFrom(QObject *source)
+void TFontListBox::moveSelectedToPartner()
 {
-    Q_EMIT dragDrop(this, source);
+    if (!FPartner || count() == 0 || selectedItems().isEmpty())
+        return;
+    // Walking from the end keeps the unvisited indexes valid.
+    for (int row = count() - 1; row >= 0; --row) {
+        if (!item(row)->isSelected())
+            continue;
+        FPartner->addName(item(row)->text());
+        deleteRow(row);
+    }
+    clearSelection();
+    FPartner->clearSelection();
+}
+
+bool TFontListBox::acceptsDragFrom(const QObject *source) const
+{
+    return source != this;
+}
+
+void TFontListBox::dropFrom(const QObject *source)
+{
+    if (FPartner && source == FPartner)
+        FPartner->moveSelectedToPartner();
 }
 
 void TFontListBox::keyPressEvent(QKeyEvent *event)

@@ -1,9 +1,10 @@
 // A list of font face names, one row per name, with the move rules of the
 // two font lists.
 //
-// Rows can be kept sorted without regard to letter case; dragging carries
-// the list's selection, and a drop asks the window (dragOver, dragDrop)
-// whether to accept it and what to move, so the drop point plays no part.
+// Rows can be kept sorted without regard to letter case. Each list knows its
+// partner, the other list: rows move from one to the other by the window's
+// ">>" and "<<" or by dragging, which carries the list's selection, so the
+// drop point plays no part.
 #pragma once
 
 #include <QListWidget>
@@ -30,17 +31,21 @@ public:
     QStringList names() const;
     QString name(int row) const;
 
-    // The window's answer to a drag from source hovering over this list.
-    bool acceptsDragFrom(QObject *source);
-    // Hands a drop from source to the window.
-    void dropFrom(QObject *source);
+    // The other list, where this list's rows move to.
+    void setPartner(TFontListBox *partner);
+    // Moves the selected rows to the partner, each to its place there, and
+    // leaves both lists without a selection; with none selected, nothing.
+    void moveSelectedToPartner();
+
+    // Whether a drag from source hovering over this list is taken: from
+    // anywhere but this list itself (lstAllFontsDragOver).
+    bool acceptsDragFrom(const QObject *source) const;
+    // A drop from the partner brings the partner's selection here; a drop
+    // from anywhere else moves nothing (lstAllFontsDragDrop).
+    void dropFrom(const QObject *source);
 
     // Orders names without regard to letter case, in the user's locale.
     static bool nameLess(const QString &left, const QString &right);
-
-Q_SIGNALS:
-    void dragOver(TFontListBox *sender, QObject *source, bool &accept);
-    void dragDrop(TFontListBox *sender, QObject *source);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,4 +56,5 @@ protected:
 
 private:
     bool FSorted = false;
+    TFontListBox *FPartner = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "formfonts.h"
+#include "listfonthint.h"
 #include "richtextedit.h"
 #include "sizeedit.h"
 #include "spinbutton.h"
@@ -242,10 +243,6 @@ void TfrmZindle::buildControls()
     // Kept for the design's sake: the size boxes' menu has no entries, and
     // the boxes show no menu at all.
     pmuDontClick = makeControl<QMenu>(this, u"pmuDontClick");
-
-    FHintTimer = new QTimer(this);
-    FHintTimer->setObjectName(QStringLiteral("FHintTimer"));
-    FHintTimer->setInterval(1000);
 }
 
 void TfrmZindle::layoutControls()
@@ -325,16 +322,9 @@ void TfrmZindle::connectHandlers()
 
     connect(spdRight, &QToolButton::clicked, this, reported(&TfrmZindle::spdRightClick));
     connect(spdLeft, &QToolButton::clicked, this, reported(&TfrmZindle::spdLeftClick));
-    for (TFontListBox *list : { lstAllFonts, lsUseFonts }) {
-        connect(list, &TFontListBox::dragOver, this,
-            [this](TFontListBox *sender, QObject *source, bool &accept) {
-                RunReported([&] { lstAllFontsDragOver(sender, source, accept); });
-            });
-        connect(list, &TFontListBox::dragDrop, this, [this](TFontListBox *sender, QObject *source) {
-            RunReported([&] { lstAllFontsDragDrop(sender, source); });
-        });
-    }
-    connect(FHintTimer, &QTimer::timeout, this, reported(&TfrmZindle::recheckFontHint));
+    // Dragging between the lists is the lists' own business.
+    lstAllFonts->setPartner(lsUseFonts);
+    lsUseFonts->setPartner(lstAllFonts);
 
     for (QRadioButton *radio : { rdoSameSize, rdoRandSize }) {
         connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
@@ -355,9 +345,8 @@ void TfrmZindle::connectHandlers()
 void TfrmZindle::FormCreate()
 {
     FWorker.clear();
-    FLastHintList = nullptr;
-    FLastHintRow = -1;
-    FLastHintPos = QPoint();
+    // Remembers no hint yet; it watches the lists once the window is shown.
+    FFontHint = new TListFontHint(FRowDelegate, this);
 }
 
 void TfrmZindle::showEvent(QShowEvent *event)
@@ -455,10 +444,6 @@ bool TfrmZindle::eventFilter(QObject *watched, QEvent *event)
         return editorShortcut(event);
     if (watched == txtFontSize || watched == txtMinFont)
         return sizeBoxEvent(static_cast<QLineEdit *>(watched), event);
-    if (lstAllFonts && watched == lstAllFonts->viewport() && event->type() == QEvent::ToolTip)
-        return ShowFontHint(lstAllFonts, event);
-    if (lsUseFonts && watched == lsUseFonts->viewport() && event->type() == QEvent::ToolTip)
-        return ShowFontHint(lsUseFonts, event);
     return QWidget::eventFilter(watched, event);
 }
 

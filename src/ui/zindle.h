@@ -7,7 +7,7 @@
 // controls back. Handlers keep the names of the controls and events they
 // serve; the definitions are split by concern:
 //   zindle.cpp           construction, layout, window commands, popup menu
-//   zindle_fontlists.cpp filling and moving between the font lists, hints
+//   zindle_fontlists.cpp filling the font lists and moving rows between them
 //   zindle_sizes.cpp     the size boxes, their spin buttons and mode switch
 //   zindle_settings.cpp  reading and writing the settings file
 //   zindle_update.cpp    the Update command and the styling run's end
@@ -31,10 +31,10 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QTextEdit;
-class QTimer;
 class QToolButton;
 class TFontListBox;
 class TFontRowDelegate;
+class TListFontHint;
 class TSpinButton;
 class TThreadZindle;
 
@@ -67,8 +67,6 @@ private Q_SLOTS:
     // Font lists.
     void spdRightClick();
     void spdLeftClick();
-    void lstAllFontsDragOver(TFontListBox *sender, QObject *source, bool &accept);
-    void lstAllFontsDragDrop(TFontListBox *sender, QObject *source);
 
     // Size boxes.
     void rdoSameSizeClick();
@@ -87,9 +85,6 @@ private:
 
     // Close handler; returns false when the close must not complete.
     bool FormClose();
-    bool ShowFontHint(TFontListBox *list, QEvent *event);
-    void decideFontHint(TFontListBox *list, QPoint pos, QPoint globalPos);
-    void recheckFontHint();
     bool editorShortcut(QEvent *event);
     bool sizeBoxEvent(QLineEdit *box, QEvent *event);
     bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
@@ -144,16 +139,11 @@ private:
 
     // Paints and measures the rows of both lists; shares its metrics cache.
     TFontRowDelegate *FRowDelegate = nullptr;
-    // Re-decides a shown font hint while the pointer stays over its list.
-    QTimer *FHintTimer = nullptr;
-    TFontListBox *FHintShownList = nullptr;
+    // The hint of both font lists, with its memory of the last hint.
+    TListFontHint *FFontHint = nullptr;
 
     // The run under way, cleared when it has ended; the worker owns itself,
     // so this only observes it.
     QPointer<TThreadZindle> FWorker;
-    // Memory of the last font hint: which list and row, and where it stood.
-    TFontListBox *FLastHintList = nullptr;
-    int FLastHintRow = -1;
-    QPoint FLastHintPos;
     bool FShown = false;
 };

@@ -7,7 +7,6 @@
 // has ended: after its completion a worker touches no control again, so only
 // a run under way needs stopping before the window goes.
 #include "fontlistbox.h"
-#include "graphemes.h"
 #include "listwidgetfontlist.h"
 #include "progressbarview.h"
 #include "strtoint.h"
@@ -28,32 +27,6 @@
 #include <memory>
 
 namespace {
-
-// The editor's text as lines, each followed by CR LF, the last one too. The
-// raw text, since toPlainText() also turns every no-break space into a space,
-// which would then start a word and be skipped by the font cycle; only the
-// document's own paragraph, line and frame marks become line ends here.
-QString EditorLines(const QTextEdit *editor)
-{
-    QString raw = editor->document()->toRawText();
-    for (QChar &c : raw) {
-        switch (c.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xFDD0: // start of a frame
-        case 0xFDD1: // end of a frame
-            c = QLatin1Char('\n');
-            break;
-        default:
-            break;
-        }
-    }
-    const QStringList lines = raw.split(QLatin1Char('\n'));
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
 
 // Replaces the editor's whole content with plain text in one edit, so that
 // the earlier text stays one undo step away (setPlainText would drop the
@@ -106,9 +79,9 @@ void TfrmZindle::cmdRedoClick()
         box.exec();
         return;
     }
-    const QString prepared = StripLineBreaks(EditorLines(rteText));
-    const qsizetype length = CountGraphemes(prepared);
-    if (length == 0)
+    const TPreparedText prepared = PrepareText(
+        rteText->document()->toRawText(), CheckedCaseMode(rdoUpper, rdoLower, rdoMixed));
+    if (prepared.length == 0)
         return;
     // Both boxes are read before anything changes, so a box that holds no
     // whole number ends the command with the window idle and the text as
@@ -126,15 +99,14 @@ void TfrmZindle::cmdRedoClick()
     // and a styled text is removed piece by piece without its lines.
     auto editorView = std::make_unique<TTextEditStyler>(rteText);
     editorView->HoldLayout();
-    ReplaceEditorText(
-        rteText, ConvertCase(prepared, CheckedCaseMode(rdoUpper, rdoLower, rdoMixed)));
+    ReplaceEditorText(rteText, prepared.text);
     prgBar->setValue(0);
 
     auto *worker = new TThreadZindle;
     FWorker = worker;
     connect(worker, &TThreadZindle::OnTerminate, this, &TfrmZindle::RunFinished);
     worker->StartRun(std::move(editorView), std::make_unique<TProgressBarView>(prgBar),
-        quint32(length), rdoCycle->isChecked(), rdoSameSize->isChecked(), maxSize, minSize,
+        quint32(prepared.length), rdoCycle->isChecked(), rdoSameSize->isChecked(), maxSize, minSize,
         std::make_unique<TListWidgetFontList>(lsUseFonts));
 }
 

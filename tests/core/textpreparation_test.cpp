@@ -194,4 +194,52 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphemeTest,
         GraphemeRow { "LfCrAreTwo", u"\n\r"_s, 2 }),
     [](const testing::TestParamInfo<GraphemeRow> &info) { return info.param.name; });
 
+// ---- the whole preparation of the editor's raw text
+
+struct PreparationRow
+{
+    std::string name;
+    QString raw;
+    TCaseMode mode;
+    QString text;
+    qsizetype length;
+};
+
+void PrintTo(const PreparationRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PrepareTextTest : public testing::TestWithParam<PreparationRow>
+{
+};
+
+TEST_P(PrepareTextTest, JoinsTheLinesConvertsTheCaseAndCountsCharacters)
+{
+    const PreparationRow &row = GetParam();
+    const TPreparedText prepared = PrepareText(row.raw, row.mode);
+    EXPECT_EQ(prepared.text, row.text);
+    EXPECT_EQ(prepared.length, row.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrepareTextTest,
+    testing::Values(PreparationRow { "EmptyDocument", QString(), cmAsIs, QString(), 0 },
+        PreparationRow { "EmptyParagraphsLeaveNothing", u"\u2029\u2029"_s, cmUpper, QString(), 0 },
+        PreparationRow {
+            "OneLineAsIs", u"Put your text in here!"_s, cmAsIs, u"Put your text in here!"_s, 22 },
+        PreparationRow { "ParagraphsJoin", u"ab\u2029cd"_s, cmAsIs, u"abcd"_s, 4 },
+        PreparationRow { "LineSeparatorsJoin", u"ab\u2028cd"_s, cmAsIs, u"abcd"_s, 4 },
+        PreparationRow { "FrameMarksEndLines", u"\uFDD0ab\uFDD1"_s, cmAsIs, u"ab"_s, 2 },
+        PreparationRow { "NoBreakSpaceStaysAndJoinsTheWord", u"ab\u00A0cd ef"_s, cmMixed,
+            u"Ab\u00A0cd Ef"_s, 8 },
+        PreparationRow { "LoneCrStays", u"ab\rcd"_s, cmAsIs, u"ab\rcd"_s, 5 },
+        PreparationRow {
+            "CrBeforeAParagraphEndMeetsItsLf", u"ab\r\u2029cd"_s, cmAsIs, u"ab\rcd"_s, 5 },
+        PreparationRow { "CaseAfterJoining", u"hello\u2029wORLD"_s, cmMixed, u"Helloworld"_s, 10 },
+        PreparationRow { "Upper", u"ab\u2029cD"_s, cmUpper, u"ABCD"_s, 4 },
+        PreparationRow { "Lower", u"AB\u2028Cd"_s, cmLower, u"abcd"_s, 4 },
+        PreparationRow { "LengthCountsCharactersAsSeen", u"e\u0301\U0001F600x"_s, cmUpper,
+            u"E\u0301\U0001F600X"_s, 3 }),
+    [](const testing::TestParamInfo<PreparationRow> &info) { return info.param.name; });
+
 } // namespace

@@ -45,9 +45,7 @@ TEST_P(FontHintDecisionTest, DecidesWhetherAndWhereTheHintShows)
     const THintCase &row = GetParam();
     const QPoint lastPlace(300, 400);
     const QPoint newPlace(120, 240);
-    const void *lastList = row.lastList;
-    int lastRow = row.lastRow;
-    QPoint lastPos = lastPlace;
+    const TFontHintMemory before { row.lastList, row.lastRow, lastPlace };
 
     TFontHintQuery query;
     query.list = row.list;
@@ -55,20 +53,21 @@ TEST_P(FontHintDecisionTest, DecidesWhetherAndWhereTheHintShows)
     query.textWidth = 80;
     query.cursorX = 80 + row.pointerRightOfText;
     query.hintPos = newPlace;
-    const TFontHintDecision decision = DecideFontHint(query, { lastList, lastRow, lastPos });
+    const TFontHintDecision decision = DecideFontHint(query, before);
+    const TFontHintMemory &after = decision.memory;
 
     EXPECT_EQ(decision.show, row.shows);
     if (!row.shows) {
         // A refusal leaves the memory as it was.
-        EXPECT_EQ(lastList, row.lastList);
-        EXPECT_EQ(lastRow, row.lastRow);
-        EXPECT_EQ(lastPos, lastPlace);
+        EXPECT_EQ(after.list, row.lastList);
+        EXPECT_EQ(after.row, row.lastRow);
+        EXPECT_EQ(after.pos, lastPlace);
         return;
     }
     EXPECT_EQ(decision.pos, row.keepsLastPlace ? lastPlace : newPlace);
-    EXPECT_EQ(lastList, row.list);
-    EXPECT_EQ(lastRow, row.row);
-    EXPECT_EQ(lastPos, decision.pos);
+    EXPECT_EQ(after.list, row.list);
+    EXPECT_EQ(after.row, row.row);
+    EXPECT_EQ(after.pos, decision.pos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, FontHintDecisionTest,
