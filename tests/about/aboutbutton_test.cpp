@@ -1,17 +1,16 @@
 // The main window's "About" button: each press shows a fresh About dialog,
 // owned by the window, modally, and frees it when it closes.
 #include "aboutdia.h"
-#include "waituntil.h"
 #include "zindle.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 namespace {
 
@@ -27,7 +26,8 @@ Press pressAndClose(QPushButton *button, QWidget *window)
     Press press;
     QPointer<TfrmAbout> &seen = press.dialog;
     QTimer::singleShot(0, window, [&] {
-        waitUntil([] { return qobject_cast<TfrmAbout *>(QApplication::activeModalWidget()); });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<TfrmAbout *>(QApplication::activeModalWidget()); }));
         seen = qobject_cast<TfrmAbout *>(QApplication::activeModalWidget());
         EXPECT_TRUE(seen);
         if (!seen)

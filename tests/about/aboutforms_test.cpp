@@ -5,7 +5,6 @@
 #include "fakemaillauncher.h"
 #include "maillauncher.h"
 #include "wait.h"
-#include "waituntil.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -26,7 +25,6 @@
 
 using namespace Qt::StringLiterals;
 using zindle::test::FakeMailLauncher;
-using zindle::test::waitUntil;
 
 namespace {
 
@@ -162,7 +160,7 @@ TEST_F(AboutDialog, VersionIsReadFromTheRunningImage)
     // "caf" and a Latin-1 e acute: no valid UTF-8.
     const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xE9";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    const QByteArray copy = folder + "/test_about_forms";
+    const QByteArray copy = folder + "/zindle_about_forms_test";
     std::error_code error;
     std::filesystem::copy_file("/proc/self/exe", copy.constData(), error);
     ASSERT_FALSE(error) << error.message();
@@ -261,8 +259,8 @@ TEST_F(AboutDialog, OkComesFirstInTheTabOrder)
     TfrmAbout about;
     about.show();
     about.activateWindow();
-    EXPECT_TRUE(
-        waitUntil([&] { return about.focusWidget() == control<QPushButton>(about, u"cmdOk"); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return about.focusWidget() == control<QPushButton>(about, u"cmdOk"); }));
 }
 
 TEST_F(AboutDialog, OkClosesTheModalDialog)
@@ -296,7 +294,7 @@ TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
     WaitWatcher watcher(&launcher);
     TfrmAbout about;
     about.show();
-    ASSERT_TRUE(waitUntil([&] { return about.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }));
 
     QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
 
@@ -307,7 +305,7 @@ TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
     EXPECT_FALSE(watcher.launcherHadRunWhenShown);
     EXPECT_TRUE(watcher.launcherHadRunWhenHidden);
     EXPECT_TRUE(about.findChildren<TfrmWait *>().isEmpty());
-    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &about; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
 
     // The caption is read at each click.
     control(about, u"lblEmail")->setText(u"other@example.org"_s);
@@ -321,14 +319,14 @@ TEST_F(AboutDialog, EmailLinkWithoutLauncherLeavesDialogInFrontAndShowsNothing)
     WaitWatcher watcher;
     TfrmAbout about;
     about.show();
-    ASSERT_TRUE(waitUntil([&] { return about.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }));
 
     QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
 
     EXPECT_EQ(watcher.shown, 1);
     EXPECT_EQ(watcher.hidden, 1);
     EXPECT_TRUE(about.findChildren<TfrmWait *>().isEmpty());
-    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &about; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
     EXPECT_EQ(visibleTopLevels(), QList<QWidget *> { &about });
 }
 

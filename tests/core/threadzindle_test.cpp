@@ -7,9 +7,9 @@
 #include "stylingfonts.h"
 #include "stylingprogress.h"
 #include "threadzindle.h"
-#include "waituntil.h"
 
 #include <QPointer>
+#include <QTest>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 namespace {
 
@@ -191,7 +190,7 @@ std::unique_ptr<RunRecord> StartStyling(const QString &text, const QStringList &
 // Handles events until the run's worker has destroyed itself.
 void AwaitDestruction(RunRecord &record)
 {
-    EXPECT_TRUE(waitUntil([&record] { return record.destroyed; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&record] { return record.destroyed; }, 20000))
         << "the worker did not destroy itself in time";
     record.worker = nullptr;
 }
@@ -473,7 +472,7 @@ TEST(StylingRun, StopAndWaitReturnsOnceTheCompletionRanAndTheThreadEnded)
 {
     const auto record = StartStyling(QString(100000, u'x'), F123(), {});
     const QPointer<TThreadZindle> worker = record->worker;
-    ASSERT_TRUE(waitUntil([&] { return record->stepPositions.size() >= 10; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->stepPositions.size() >= 10; }));
 
     worker->StopAndWait();
     EXPECT_EQ(record->completions, 1);

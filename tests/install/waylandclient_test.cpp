@@ -3,9 +3,8 @@
 // fixed size, a font hint appears beside the pointer, and a styled text
 // copied from the editor reaches the Wayland clipboard, as wl-paste reads it.
 #include "fontlistbox.h"
+#include "mainwindowfixture.h"
 #include "settingssandbox.h"
-#include "waituntil.h"
-#include "windowaccess.h"
 #include "zindle.h"
 #include "zindleapplication.h"
 
@@ -25,7 +24,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 const QStringList kDejaVu { u"DejaVu Sans"_s, u"DejaVu Sans Mono"_s, u"DejaVu Serif"_s };
 
@@ -42,23 +40,24 @@ TPasted WlPaste(const QStringList &arguments)
 {
     QProcess paste;
     paste.start(u"wl-paste"_s, arguments);
-    waitUntil([&paste] { return paste.state() == QProcess::NotRunning; }, 20000);
+    const bool ended
+        = QTest::qWaitFor([&paste] { return paste.state() == QProcess::NotRunning; }, 20000);
     TPasted pasted;
-    pasted.ok = paste.state() == QProcess::NotRunning && paste.exitStatus() == QProcess::NormalExit
-        && paste.exitCode() == 0;
+    pasted.ok = ended && paste.exitStatus() == QProcess::NormalExit && paste.exitCode() == 0;
     pasted.out = paste.readAllStandardOutput();
     pasted.err = paste.readAllStandardError();
     return pasted;
 }
 
-class WaylandClientTest : public testing::Test
+class WaylandClientTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), u"wayland"_s)
             << "run this test through wayland.sh";
-        window = std::make_unique<TfrmZindle>();
+        MainWindowFixture::SetUp();
+        makeWindow();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -66,12 +65,8 @@ protected:
     void TearDown() override
     {
         QToolTip::hideText();
-        window.reset();
+        MainWindowFixture::TearDown();
     }
-
-    template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }
-
-    std::unique_ptr<TfrmZindle> window;
 };
 
 TEST_F(WaylandClientTest, WindowShowsAtItsFixedSize)
@@ -93,7 +88,7 @@ TEST_F(WaylandClientTest, FontHintAppearsBesideThePointer)
     QHelpEvent rest(QEvent::ToolTip, pointer, global);
     QApplication::sendEvent(selected->viewport(), &rest);
 
-    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     QWidget *tip = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->inherits("QTipLabel") && widget->isVisible())
@@ -124,13 +119,13 @@ TEST_F(WaylandClientTest, CopyPutsTheStyledTextOnTheWaylandClipboard)
     auto *working = control<QGroupBox>("grpWorking");
     editor->setPlainText(text);
     QTest::mouseClick(redo, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return redo->isEnabled() && working->isHidden(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return redo->isEnabled() && working->isHidden(); }, 60000));
 
     editor->selectAll();
     editor->copy();
     // The compositor takes the new selection a moment after the copy.
     TPasted types;
-    const bool offered = waitUntil(
+    const bool offered = QTest::qWaitFor(
         [&] {
             types = WlPaste({ u"--list-types"_s });
             const QList<QByteArray> lines = types.out.split('\n');

@@ -1,5 +1,5 @@
 #include "errorbox.h"
-#include "messageboxwatcher.h"
+#include "messageboxes.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
 
 TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
 {
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     int finished = 0;
     const auto handler = [&](bool fail) {
         if (fail)
@@ -51,12 +51,12 @@ TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
 
     EXPECT_FALSE(RunReported([&] { handler(true); }));
     EXPECT_EQ(finished, 0);
-    ASSERT_TRUE(watcher.seen().shown);
-    EXPECT_EQ(watcher.seen().title, QStringLiteral("Zindle"));
-    EXPECT_EQ(watcher.seen().text, QStringLiteral("'abc' is not a valid integer value."));
-    EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
-    EXPECT_EQ(watcher.seen().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(watcher.seen().buttonCount, 1);
+    ASSERT_TRUE(boxes.anyShown());
+    EXPECT_EQ(boxes.first().title, QStringLiteral("Zindle"));
+    EXPECT_EQ(boxes.first().text, QStringLiteral("'abc' is not a valid integer value."));
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(boxes.first().buttonCount, 1);
 
     // The next handler runs as usual.
     EXPECT_TRUE(RunReported([&] { handler(false); }));
@@ -65,11 +65,11 @@ TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
 
 TEST(RunReportedTest, AHandlerThatSucceedsShowsNothing)
 {
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     bool ran = false;
     EXPECT_TRUE(RunReported([&] { ran = true; }));
     EXPECT_TRUE(ran);
-    EXPECT_FALSE(watcher.seen().shown);
+    EXPECT_FALSE(boxes.anyShown());
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 #include "fonthint.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
-#include "waituntil.h"
-#include "windowaccess.h"
+#include "mainwindowfixture.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 const int kSystemList = 1;
 const int kSelectedList = 2;
@@ -106,12 +104,13 @@ TEST(WrapHintTextTest, BreaksAtSpacesWithinTheWidthAndKeepsLongWordsWhole)
 
 // The hint on the real list, asked for as the platform does when the pointer
 // rests.
-class FontHintOnListTest : public testing::Test
+class FontHintOnListTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TfrmZindle>();
+        MainWindowFixture::SetUp();
+        makeWindow();
         window->show();
         QApplication::setActiveWindow(window.get());
         selected = controlOf<TFontListBox>(*window, "lsUseFonts");
@@ -122,7 +121,11 @@ protected:
                         ->textWidth(u"DejaVu Serif"_s);
     }
 
-    void TearDown() override { QToolTip::hideText(); }
+    void TearDown() override
+    {
+        QToolTip::hideText();
+        MainWindowFixture::TearDown();
+    }
 
     void restPointerAt(QPoint pos)
     {
@@ -130,7 +133,6 @@ protected:
         QApplication::sendEvent(selected->viewport(), &event);
     }
 
-    std::unique_ptr<TfrmZindle> window;
     TFontListBox *selected = nullptr;
     QRect rowRect;
     int textWidth = 0;
@@ -139,16 +141,16 @@ protected:
 TEST_F(FontHintOnListTest, FifteenPixelsRightOfTheTextShowsTheFullName)
 {
     restPointerAt(QPoint(textWidth + 15, rowRect.center().y()));
-    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_TRUE(QToolTip::text().contains(u"DejaVu Serif"_s)) << qPrintable(QToolTip::text());
 }
 
 TEST_F(FontHintOnListTest, TwentyFivePixelsRightOfTheTextHidesTheHint)
 {
     restPointerAt(QPoint(textWidth / 2, rowRect.center().y()));
-    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     restPointerAt(QPoint(textWidth + 25, rowRect.center().y()));
-    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // While the pointer stays over the list the hint is decided anew every
@@ -159,11 +161,11 @@ TEST_F(FontHintOnListTest, RecheckHidesTheHintWhenThePointerHasLeftTheText)
     const QPoint onText(textWidth / 2, rowRect.center().y());
     QCursor::setPos(selected->viewport()->mapToGlobal(onText));
     restPointerAt(onText);
-    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
 
     QCursor::setPos(
         selected->viewport()->mapToGlobal(QPoint(textWidth + 25, rowRect.center().y())));
-    EXPECT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
 }
 
 TEST_F(FontHintOnListTest, BelowTheLastRowShowsNoHint)

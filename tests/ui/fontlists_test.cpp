@@ -2,7 +2,7 @@
 // rules.
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
-#include "windowaccess.h"
+#include "mainwindowfixture.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -24,12 +24,13 @@ QStringList split(const char *names)
     return QString::fromLatin1(names).split(u',', Qt::SkipEmptyParts);
 }
 
-class FontListsTest : public testing::Test
+class FontListsTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TfrmZindle>();
+        MainWindowFixture::SetUp();
+        makeWindow();
         window->show();
         system = controlOf<TFontListBox>(*window, "lstAllFonts");
         selected = controlOf<TFontListBox>(*window, "lsUseFonts");
@@ -55,7 +56,6 @@ protected:
         return static_cast<int>(system->selectedItems().size() + selected->selectedItems().size());
     }
 
-    std::unique_ptr<TfrmZindle> window;
     TFontListBox *system = nullptr;
     TFontListBox *selected = nullptr;
 };

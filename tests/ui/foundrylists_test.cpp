@@ -1,14 +1,13 @@
 // The font lists when two foundries install one family (the fonts come from
 // foundryfontsmain.cpp): the family is listed once, under its own name.
 #include "fontlistbox.h"
+#include "mainwindowfixture.h"
 #include "settingslocation.h"
-#include "waituntil.h"
-#include "windowaccess.h"
 #include "zindle.h"
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,21 +15,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class FoundryListsTest : public testing::Test
+class FoundryListsTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        zindle::settings::OverrideSettingsFolder(folder.path());
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(QFontDatabase::families().contains(u"DejaVu Serif [zndl]"_s))
             << "the second foundry's fonts are not in place";
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        zindle::settings::OverrideSettingsFolder({});
     }
 
     void start(const QByteArray &settings)
@@ -39,15 +31,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(settings);
         file.close();
-        window = std::make_unique<TfrmZindle>();
+        makeWindow();
         window->show();
-        ASSERT_TRUE(zindle::test::waitUntil([this] { return window->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isVisible(); }));
     }
 
     TFontListBox *list(const char *name) { return controlOf<TFontListBox>(*window, name); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<TfrmZindle> window;
 };
 
 TEST_F(FoundryListsTest, TheSystemListShowsTheFamilyOnce)

@@ -1,6 +1,6 @@
 // The application object catches what no handler caught; this binary makes
 // its own TZindleApplication instead of using the shared test main.
-#include "messageboxwatcher.h"
+#include "messageboxes.h"
 #include "zindleapplication.h"
 
 #include <QEvent>
@@ -41,15 +41,15 @@ TEST(ZindleApplicationTest, NamesItsDesktopEntry)
 TEST(ZindleApplicationTest, AnExceptionLeavingAnEventHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     TThrowingObject target;
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     QEvent failing(QEvent::User);
     QCoreApplication::sendEvent(&target, &failing);
 
-    ASSERT_TRUE(watcher.seen().shown);
-    EXPECT_EQ(watcher.seen().title, QStringLiteral("Zindle"));
-    EXPECT_EQ(watcher.seen().text, QStringLiteral("Cannot write the settings file."));
-    EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
-    EXPECT_EQ(watcher.seen().buttonCount, 1);
+    ASSERT_TRUE(boxes.anyShown());
+    EXPECT_EQ(boxes.first().title, QStringLiteral("Zindle"));
+    EXPECT_EQ(boxes.first().text, QStringLiteral("Cannot write the settings file."));
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.first().buttonCount, 1);
 
     QCoreApplication::postEvent(&target, new QEvent(QEvent::Type(QEvent::User + 1)));
     QCoreApplication::sendPostedEvents(&target);

@@ -3,12 +3,10 @@
 // the mode switch, and the conversion errors of boxes that hold no number.
 // Also the spin button and the key filter's adapter on their own.
 #include "beep.h"
+#include "mainwindowfixture.h"
+#include "messageboxes.h"
 #include "numerickeyfilter.h"
-#include "settingslocation.h"
-#include "settingssandbox.h"
 #include "spinbutton.h"
-#include "waituntil.h"
-#include "windowaccess.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -22,9 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -32,42 +28,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 namespace {
-
-// Records the text of every modal message box shown while it lives and
-// closes each with its OK button.
-class TErrorBoxes final
-{
-public:
-    TErrorBoxes()
-    {
-        FTimer.setInterval(5);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { closeIfShown(); });
-        FTimer.start();
-    }
-
-    const std::vector<QString> &texts() const { return FTexts; }
-
-private:
-    void closeIfShown()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        // No memory of the last box: the error box lives on the stack, so two
-        // boxes in a row may share an address; a closed box is no longer modal.
-        if (!box || !box->isVisible())
-            return;
-        FTexts.push_back(box->text());
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    }
-
-    QTimer FTimer;
-    std::vector<QString> FTexts;
-};
 
 // Counts the beeps of refused keys in place of the system's sound.
 class TBeepCounter final
@@ -90,16 +52,13 @@ private:
 
 const QString kEmptyError = u"'' is not a valid integer value."_s;
 
-class SizeFieldsTest : public testing::Test
+class SizeFieldsTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(settingsFolder.isValid());
-        zindle::settings::OverrideSettingsFolder(settingsFolder.path());
-        window = std::make_unique<TfrmZindle>();
-        window->show();
-        activate();
+        MainWindowFixture::SetUp();
+        startWindow();
         txtFontSize = controlOf<QLineEdit>(*window, "txtFontSize");
         txtMinFont = controlOf<QLineEdit>(*window, "txtMinFont");
         spnButton = controlOf<TSpinButton>(*window, "spnButton");
@@ -112,25 +71,13 @@ protected:
         cmdRedo = controlOf<QPushButton>(*window, "cmdRedo");
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
-    }
-
-    void activate()
-    {
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
     // Clicks a control where a user would, moving the focus as a click does.
     void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     void focus(QLineEdit *box)
     {
         click(box);
-        ASSERT_TRUE(waitUntil([box] { return box->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
     }
 
     // Leaves a box the way a user does, by the Tab key.
@@ -175,8 +122,6 @@ protected:
 
     void randomSizes() { click(rdoRandSize); }
 
-    QTemporaryDir settingsFolder;
-    std::unique_ptr<TfrmZindle> window;
     TBeepCounter beeps;
     QLineEdit *txtFontSize = nullptr;
     QLineEdit *txtMinFont = nullptr;
@@ -236,10 +181,10 @@ TEST_F(SizeFieldsTest, MaximumBelowFiveWinsOverTheRaiseToFive)
 
 TEST_F(SizeFieldsTest, LayoutRuleStopsAtEmptyMinimumWithRowsMoved)
 {
-    TErrorBoxes errors;
+    TMessageBoxes errors;
     txtMinFont->setText(QString());
     randomSizes();
-    ASSERT_TRUE(waitUntil([&] { return !errors.texts().empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.texts().empty(); }));
     EXPECT_EQ(errors.texts().front(), kEmptyError);
     EXPECT_TRUE(pnlMin->isVisible());
     EXPECT_EQ(pnlMin->y(), 90);
@@ -280,7 +225,7 @@ TEST_F(SizeFieldsTest, TabIntoBoxKeepsTextUnselected)
     QTest::keyClick(txtFontSize, Qt::Key_Home);
     leave(txtFontSize);
     txtFontSize->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(waitUntil([this] { return txtFontSize->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return txtFontSize->hasFocus(); }));
     EXPECT_FALSE(txtFontSize->hasSelectedText());
     QTest::keyClicks(txtFontSize, u"0"_s);
     EXPECT_EQ(txtFontSize->text(), u"010"_s);
@@ -351,7 +296,7 @@ TEST_F(SizeFieldsTest, CtrlVPastesNothing)
 
 TEST_F(SizeFieldsTest, EnterPressesUpdateAndInsertsNothing)
 {
-    TErrorBoxes boxes;
+    TMessageBoxes boxes;
     QSignalSpy pressed(cmdRedo, &QPushButton::clicked);
     focus(txtFontSize);
     QTest::keyClick(txtFontSize, Qt::Key_Return);
@@ -412,11 +357,11 @@ TEST_F(SizeFieldsTest, NegativeMinimumAllowsMinusInMaximum)
 
 TEST_F(SizeFieldsTest, EmptyMinimumReportedOnLeavingAndOnEveryKeyInMaximum)
 {
-    TErrorBoxes errors;
+    TMessageBoxes errors;
     randomSizes();
     empty(txtMinFont);
     QTest::keyClick(txtMinFont, Qt::Key_Tab);
-    ASSERT_TRUE(waitUntil([&] { return errors.texts().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.texts().size() == 1; }));
     activate();
     EXPECT_EQ(errors.texts().at(0), kEmptyError);
     EXPECT_EQ(txtMinFont->text(), QString());
@@ -424,10 +369,10 @@ TEST_F(SizeFieldsTest, EmptyMinimumReportedOnLeavingAndOnEveryKeyInMaximum)
     focus(txtFontSize);
     QTest::keyClick(txtFontSize, Qt::Key_End);
     QTest::keyClick(txtFontSize, Qt::Key_5);
-    ASSERT_TRUE(waitUntil([&] { return errors.texts().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.texts().size() == 2; }));
     activate();
     QTest::keyClick(txtFontSize, Qt::Key_Backspace);
-    ASSERT_TRUE(waitUntil([&] { return errors.texts().size() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.texts().size() == 3; }));
     activate();
     EXPECT_EQ(errors.texts().at(1), kEmptyError);
     EXPECT_EQ(errors.texts().at(2), kEmptyError);
@@ -538,11 +483,11 @@ TEST_F(SizeFieldsTest, SpinPressLeavesTheFocusedBoxFirst)
 
 TEST_F(SizeFieldsTest, SpinStepStopsAtAnEmptyOtherBox)
 {
-    TErrorBoxes errors;
+    TMessageBoxes errors;
     randomSizes();
     txtFontSize->setText(QString());
     step(spnMinFont, true);
-    ASSERT_TRUE(waitUntil([&] { return errors.texts().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.texts().size() == 1; }));
     EXPECT_EQ(errors.texts().at(0), kEmptyError);
     EXPECT_EQ(txtMinFont->text(), u"10"_s);
 
@@ -551,7 +496,7 @@ TEST_F(SizeFieldsTest, SpinStepStopsAtAnEmptyOtherBox)
     click(rdoRandSize);
     txtMinFont->setText(QString());
     step(spnButton, false);
-    ASSERT_TRUE(waitUntil([&] { return errors.texts().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.texts().size() == 2; }));
     EXPECT_EQ(txtFontSize->text(), u"20"_s);
 }
 
@@ -562,20 +507,11 @@ TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxEndsThePress)
     // The user lets go while the error box is up: the main window is blocked
     // and never sees the release.
     const QPoint down(spnButton->width() / 2, spnButton->height() - 3);
-    int boxes = 0;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        ++boxes;
-        QTest::mouseRelease(spnButton, Qt::LeftButton, {}, down);
-        box->button(QMessageBox::Ok)->click();
-    });
-    watcher.start();
+    TMessageBoxes boxes;
+    boxes.onShown(
+        [&](QMessageBox *, int) { QTest::mouseRelease(spnButton, Qt::LeftButton, {}, down); });
     QTest::mousePress(spnButton, Qt::LeftButton, {}, down);
-    EXPECT_EQ(boxes, 1) << "leaving the empty minimum box is reported";
+    EXPECT_EQ(boxes.seen().size(), 1u) << "leaving the empty minimum box is reported";
     EXPECT_EQ(txtFontSize->text(), u"10"_s) << "no step after the press was cut short";
     EXPECT_FALSE(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
 }
@@ -587,21 +523,14 @@ TEST_F(SizeFieldsTest, ReleaseTakenByErrorBoxLeavesNoButtonPressed)
 {
     randomSizes();
     empty(txtMinFont);
-    int boxes = 0;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        if (++boxes == 1)
+    TMessageBoxes boxes;
+    boxes.onShown([&](QMessageBox *, int index) {
+        if (index == 0)
             QTest::mouseRelease(rdoSameSize, Qt::LeftButton);
-        box->button(QMessageBox::Ok)->click();
     });
-    watcher.start();
     QTest::mousePress(rdoSameSize, Qt::LeftButton);
-    ASSERT_EQ(boxes, 1) << "leaving the empty minimum box is reported";
-    EXPECT_TRUE(waitUntil([&] { return !rdoSameSize->isDown(); }, 2000))
+    ASSERT_EQ(boxes.seen().size(), 1u) << "leaving the empty minimum box is reported";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rdoSameSize->isDown(); }, 2000))
         << "the button stays drawn pressed";
     EXPECT_TRUE(rdoRandSize->isChecked()) << "a press cut short is no click";
 
@@ -618,7 +547,7 @@ TEST_F(SizeFieldsTest, HeldSpinButtonRepeats)
     const QPoint up(spnButton->width() / 2, 3);
     QTest::mousePress(spnButton, Qt::LeftButton, {}, up);
     EXPECT_EQ(txtFontSize->text(), u"11"_s) << "the first step comes with the press";
-    EXPECT_TRUE(waitUntil([&] { return txtFontSize->text() == u"14"_s; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return txtFontSize->text() == u"14"_s; }));
     QTest::mouseRelease(spnButton, Qt::LeftButton, {}, up);
     const QString released = txtFontSize->text();
     QTest::mousePress(spnButton, Qt::LeftButton, {}, up);
@@ -640,7 +569,7 @@ TEST(SpinButton, FocusMovesIntoItsBoxBeforeTheClick)
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     other->setFocus();
-    ASSERT_TRUE(waitUntil([other] { return other->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([other] { return other->hasFocus(); }));
 
     std::vector<bool> focusedAtClick;
     QObject::connect(

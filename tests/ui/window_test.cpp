@@ -2,9 +2,8 @@
 // editor's menu and its clipboard commands.
 #include "fontfamilies.h"
 #include "fontlistbox.h"
-#include "messageboxwatcher.h"
-#include "waituntil.h"
-#include "windowaccess.h"
+#include "mainwindowfixture.h"
+#include "messageboxes.h"
 #include "zindle.h"
 
 #include <QAction>
@@ -32,7 +31,6 @@
 
 namespace {
 
-using zindle::test::waitUntil;
 using namespace Qt::StringLiterals;
 
 QString captionOf(const QObject *control)
@@ -52,27 +50,21 @@ QString captionOf(const QObject *control)
     return {};
 }
 
-class MainWindowTest : public testing::Test
+class MainWindowTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TfrmZindle>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowFixture::SetUp();
+        startWindow();
     }
-
-    template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }
 
     // Puts the focus on a control and waits until it has it.
     void focus(QWidget *control)
     {
         control->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(waitUntil([control] { return control->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([control] { return control->hasFocus(); }));
     }
-
-    std::unique_ptr<TfrmZindle> window;
 };
 
 // ---------------------------------------------------------------- controls
@@ -337,7 +329,7 @@ TEST_P(DialogKeyTest, KeyActsAsTheWindowsDialogKey)
     const TDialogKeyCase &row = GetParam();
     QSignalSpy updates(control<QPushButton>("cmdRedo"), &QPushButton::clicked);
     // "Update" with no font chosen answers with a message box; close it.
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     QWidget *focused = control<QWidget>(row.focused);
     focus(focused);
     QTest::keyClick(focused, row.key, row.modifiers);
@@ -417,7 +409,7 @@ TEST_P(TabKeyTest, TabMovesTheFocusToTheNextStop)
         QTest::keyClick(focused, Qt::Key_Tab);
 
     QWidget *expected = control<QWidget>(row.focusedAfter);
-    EXPECT_TRUE(waitUntil([expected] { return expected->hasFocus(); }, 1000)) << qPrintable(
+    EXPECT_TRUE(QTest::qWaitFor([expected] { return expected->hasFocus(); }, 1000)) << qPrintable(
         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     EXPECT_EQ(editor->toHtml(), text) << "the key reached the editor's text";
     for (const QString &name : QString::fromLatin1(row.checked).split(u',', Qt::SkipEmptyParts))
@@ -449,7 +441,7 @@ TEST_F(MainWindowTest, SystemListStartsWithItsFirstRowFocusedAndDownSelectsIt)
 {
     auto *system = control<TFontListBox>("lstAllFonts");
     ASSERT_GT(system->count(), 1);
-    ASSERT_TRUE(waitUntil([system] { return system->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([system] { return system->hasFocus(); }));
     EXPECT_EQ(system->currentRow(), 0);
     EXPECT_TRUE(system->selectedItems().isEmpty());
 
@@ -457,7 +449,7 @@ TEST_F(MainWindowTest, SystemListStartsWithItsFirstRowFocusedAndDownSelectsIt)
     const QRect row = system->visualItemRect(system->item(0));
     const QImage focused = system->viewport()->grab(row).toImage();
     control<QWidget>("lsUseFonts")->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(waitUntil([system] { return !system->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([system] { return !system->hasFocus(); }));
     const QImage unfocused = system->viewport()->grab(row).toImage();
     EXPECT_NE(focused, unfocused) << "no focus mark on the first row";
 
@@ -498,7 +490,7 @@ TEST_P(MnemonicTest, AltKeyMovesTheFocusThroughTheLabel)
     focus(control<QWidget>("cmdAbout"));
     QTest::keyClick(window.get(), GetParam().key, Qt::AltModifier);
     QWidget *expected = control<QWidget>(GetParam().focusedAfter);
-    EXPECT_TRUE(waitUntil([expected] { return expected->hasFocus(); }, 1000)) << qPrintable(
+    EXPECT_TRUE(QTest::qWaitFor([expected] { return expected->hasFocus(); }, 1000)) << qPrintable(
         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
 }
 
@@ -542,13 +534,13 @@ protected:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
             editor->viewport()->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(editor->viewport(), &event);
-        ASSERT_TRUE(waitUntil([this] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return menu->isVisible(); }));
     }
 
     void closeMenu()
     {
         menu->close();
-        ASSERT_TRUE(waitUntil([this] { return !menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !menu->isVisible(); }));
     }
 
     QTextEdit *editor = nullptr;

@@ -3,11 +3,8 @@
 // undo, and closing or destroying the window while a run is under way.
 #include "fontlistbox.h"
 #include "graphemes.h"
-#include "messageboxwatcher.h"
-#include "settingslocation.h"
-#include "settingssandbox.h"
-#include "waituntil.h"
-#include "windowaccess.h"
+#include "mainwindowfixture.h"
+#include "messageboxes.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -22,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,7 +35,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 const QStringList kDejaVu { u"DejaVu Sans"_s, u"DejaVu Sans Mono"_s, u"DejaVu Serif"_s };
 
@@ -72,17 +67,17 @@ bool IsStyled(const QTextCharFormat &format)
         || format.hasProperty(QTextFormat::FontPointSize);
 }
 
-class UpdateTest : public testing::Test
+class UpdateTest : public MainWindowFixture
 {
 public:
+    // The rows' actions are static functions that take the test.
+    using MainWindowFixture::control;
+    using MainWindowFixture::window;
+
     void SetUp() override
     {
-        ASSERT_TRUE(settingsFolder.isValid());
-        zindle::settings::OverrideSettingsFolder(settingsFolder.path());
-        window = std::make_unique<TfrmZindle>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindowFixture::SetUp();
+        startWindow();
         editor = control<QTextEdit>("rteText");
         allFonts = control<TFontListBox>("lstAllFonts");
         useFonts = control<TFontListBox>("lsUseFonts");
@@ -94,14 +89,6 @@ public:
         fontSize = control<QLineEdit>("txtFontSize");
         minFont = control<QLineEdit>("txtMinFont");
     }
-
-    void TearDown() override
-    {
-        window.reset();
-        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
-    }
-
-    template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }
 
     // Moves the named fonts into the selected list with the ">>" button.
     void selectFonts(const QStringList &names)
@@ -144,7 +131,7 @@ public:
         editor->setPlainText(LongText(n));
         pressUpdate();
         ASSERT_TRUE(isWorking());
-        ASSERT_TRUE(waitUntil([this] { return bar->value() >= 1; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return bar->value() >= 1; }, 60000));
     }
 
     void expectIdleWithoutSelection() const
@@ -153,8 +140,6 @@ public:
         EXPECT_FALSE(editor->textCursor().hasSelection());
     }
 
-    QTemporaryDir settingsFolder;
-    std::unique_ptr<TfrmZindle> window;
     QTextEdit *editor = nullptr;
     TFontListBox *allFonts = nullptr;
     TFontListBox *useFonts = nullptr;
@@ -206,7 +191,7 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
     editor->setPlainText(QString::fromUtf16(row.lines));
 
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
 
     const QString expected = QString::fromUtf16(row.expected);
     // The raw text: toPlainText() would show a no-break space as a space.
@@ -281,14 +266,14 @@ TEST_P(NoFontTest, InformationDialogAndNothingElse)
     const QString text = QString::fromUtf16(GetParam().text);
     editor->setPlainText(text);
     ASSERT_EQ(useFonts->count(), 0);
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     pressUpdate();
-    ASSERT_TRUE(watcher.seen().shown);
-    EXPECT_EQ(watcher.seen().title, u"Information"_s);
-    EXPECT_EQ(watcher.seen().text, u"Please select some fonts to work with!"_s);
-    EXPECT_EQ(watcher.seen().icon, QMessageBox::Information);
-    EXPECT_EQ(watcher.seen().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(watcher.seen().buttonCount, 1);
+    ASSERT_TRUE(boxes.anyShown());
+    EXPECT_EQ(boxes.first().title, u"Information"_s);
+    EXPECT_EQ(boxes.first().text, u"Please select some fonts to work with!"_s);
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Information);
+    EXPECT_EQ(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(boxes.first().buttonCount, 1);
     EXPECT_TRUE(isIdle());
     EXPECT_EQ(editor->toPlainText(), text);
 }
@@ -318,9 +303,9 @@ TEST_P(NothingToStyleTest, NoMessageAndNoChange)
         return;
     const QString text = QString::fromUtf16(GetParam().text);
     editor->setPlainText(text);
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     pressUpdate();
-    EXPECT_FALSE(watcher.seen().shown);
+    EXPECT_FALSE(boxes.anyShown());
     EXPECT_TRUE(isIdle());
     EXPECT_EQ(editor->toPlainText(), text);
     // Not even an edit that undo would show.
@@ -359,12 +344,12 @@ TEST_P(BadSizeBoxTest, ErrorBoxAndTheWindowStaysIdle)
     fontSize->setText(QString::fromUtf16(row.maxSize));
     minFont->setText(QString::fromUtf16(row.minSize));
     editor->setPlainText(u"first line\nsecond line"_s);
-    TMessageBoxWatcher watcher;
+    TMessageBoxes boxes;
     pressUpdate();
-    ASSERT_TRUE(watcher.seen().shown);
-    EXPECT_EQ(watcher.seen().title, u"Zindle"_s);
-    EXPECT_EQ(watcher.seen().text, QString::fromUtf16(row.message));
-    EXPECT_EQ(watcher.seen().icon, QMessageBox::Critical);
+    ASSERT_TRUE(boxes.anyShown());
+    EXPECT_EQ(boxes.first().title, u"Zindle"_s);
+    EXPECT_EQ(boxes.first().text, QString::fromUtf16(row.message));
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
     EXPECT_TRUE(isIdle());
     EXPECT_EQ(editor->toPlainText(), u"first line\nsecond line"_s);
     EXPECT_FALSE(editor->document()->isUndoAvailable());
@@ -387,7 +372,7 @@ TEST_F(UpdateTest, WorkingStateWhileRunning)
     ASSERT_NO_FATAL_FAILURE(startLongRun());
     EXPECT_TRUE(isWorking());
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
 }
 
 struct TEndCase
@@ -427,7 +412,7 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
         editor->setPlainText(LongText(500));
         pressUpdate();
     }
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
     expectIdleWithoutSelection();
     const std::vector<QTextCharFormat> formats = UnitFormats(editor);
     ASSERT_FALSE(formats.empty());
@@ -449,7 +434,7 @@ TEST_F(UpdateTest, CaretRestsAtTheStartOfTheLastStyledCharacter)
     // front of it, not between its halves.
     editor->setPlainText(u"ab c\U0001F600"_s);
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     const QTextCursor caret = editor->textCursor();
     EXPECT_FALSE(caret.hasSelection());
     EXPECT_EQ(caret.position(), 4);
@@ -464,7 +449,7 @@ TEST_F(UpdateTest, CancelBeforeTheFirstStepStylesAtMostTheFirstCharacter)
     // worker's first step cannot have run yet.
     redo->click();
     cancel->click();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     expectIdleWithoutSelection();
     const std::vector<QTextCharFormat> formats = UnitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(21));
@@ -480,13 +465,13 @@ TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
         return;
     editor->setPlainText(u"one"_s);
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     // The button is hidden now; a click that still arrives must not reach
     // the finished worker, nor stop the next one.
     cancel->click();
     editor->setPlainText(LongText(300));
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
     const std::vector<QTextCharFormat> formats = UnitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(300));
     EXPECT_TRUE(IsStyled(formats.back()));
@@ -498,9 +483,10 @@ TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
         return;
     editor->setPlainText(u"by enter"_s);
     useFonts->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(waitUntil([this] { return useFonts->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return useFonts->hasFocus(); }));
     QTest::keyClick(useFonts, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([this] { return isIdle() && IsStyled(UnitFormats(editor).back()); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return isIdle() && IsStyled(UnitFormats(editor).back()); }));
     EXPECT_EQ(editor->toPlainText(), u"by enter"_s);
 }
 
@@ -513,11 +499,11 @@ TEST_F(UpdateTest, UndoTakesBackTheRunInOneStepThenTheOriginalLines)
     editor->setPlainText(u"ab\ncd"_s);
     control<QRadioButton>("rdoUpper")->click();
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     ASSERT_EQ(editor->toPlainText(), u"ABCD"_s);
 
     editor->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(waitUntil([this] { return editor->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), u"ABCD"_s);
     for (const QTextCharFormat &format : UnitFormats(editor))
@@ -535,12 +521,12 @@ TEST_F(UpdateTest, UpdateOverAStyledTextKeepsItOneUndoStepAway)
     control<QRadioButton>("rdoRandSize")->click();
     editor->setPlainText(LongText(2000));
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
     const QString text = editor->toPlainText();
     const std::vector<QTextCharFormat> styled = UnitFormats(editor);
 
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
     ASSERT_NE(UnitFormats(editor), styled);
     editor->undo(); // the run's formats
     editor->undo(); // the prepared text
@@ -554,12 +540,12 @@ TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
         return;
     editor->setPlainText(u"first\ntext"_s);
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     editor->setPlainText(u"second\ntext"_s);
     editor->document()->clearUndoRedoStacks();
     editor->textCursor().insertText(u"typed "_s);
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
 
     editor->undo(); // the run's formats
     editor->undo(); // the prepared text
@@ -626,11 +612,11 @@ TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
     fontSize->setText(u"30"_s);
     editor->setPlainText(QString::fromUtf16(row.styled));
     pressUpdate();
-    ASSERT_TRUE(waitUntil([this] { return isIdle(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     const QString typed = QString::fromUtf16(row.typed);
     if (!typed.isEmpty()) {
         editor->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(waitUntil([this] { return editor->hasFocus(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
         QTest::keyClick(editor, Qt::Key_End);
         // Key by key as a keyboard would; keyClicks takes ASCII only.
         for (const QChar character : typed)

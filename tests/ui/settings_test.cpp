@@ -3,10 +3,8 @@
 // settings file in a temporary folder of its own.
 #include "fontfamilies.h"
 #include "fontlistbox.h"
-#include "settingslocation.h"
-#include "settingssandbox.h"
-#include "waituntil.h"
-#include "windowaccess.h"
+#include "mainwindowfixture.h"
+#include "messageboxes.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -17,67 +15,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <csignal>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using zindle::test::waitUntil;
 
 namespace {
-
-// Answers the modal message boxes shown while it lives, one answer each in
-// turn, and records what each box showed.
-class TBoxAnswers final
-{
-public:
-    struct TSeen
-    {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-    };
-
-    explicit TBoxAnswers(std::deque<QMessageBox::StandardButton> answers)
-        : FAnswers(std::move(answers))
-    {
-        FTimer.setInterval(10);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { answerIfShown(); });
-        FTimer.start();
-    }
-
-    const std::vector<TSeen> &seen() const { return FSeen; }
-
-private:
-    void answerIfShown()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == FLastBox)
-            return;
-        FLastBox = box;
-        FSeen.push_back({ box->windowTitle(), box->text(), box->icon(), box->standardButtons() });
-        const QMessageBox::StandardButton answer
-            = FAnswers.empty() ? QMessageBox::Ok : FAnswers.front();
-        if (!FAnswers.empty())
-            FAnswers.pop_front();
-        if (QAbstractButton *button = box->button(answer))
-            button->click();
-        else
-            box->reject();
-    }
-
-    QTimer FTimer;
-    std::deque<QMessageBox::StandardButton> FAnswers;
-    std::vector<TSeen> FSeen;
-    QMessageBox *FLastBox = nullptr;
-};
 
 // The system refuses to let any file grow past a few bytes while this lives;
 // unlike file permissions, the limit binds root as well.
@@ -103,23 +50,10 @@ private:
     void (*FOldHandler)(int) = nullptr;
 };
 
-class SettingsWindowTest : public testing::Test
+class SettingsWindowTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        zindle::settings::OverrideSettingsFolder(dir.path());
-    }
-    void TearDown() override
-    {
-        if (window && window->isVisible())
-            window->hide();
-        window.reset();
-        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
-    }
-
-    QString filePath() const { return dir.filePath(u"ZoroDad.ini"_s); }
+    QString filePath() const { return settingsFolder.filePath(u"ZoroDad.ini"_s); }
 
     void writeFile(const QByteArray &text) const
     {
@@ -134,13 +68,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void start()
-    {
-        window = std::make_unique<TfrmZindle>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    void start() { startWindow(); }
 
     // Closes the window as the user does; true when it closed.
     bool closeWindow()
@@ -149,14 +77,10 @@ protected:
         return !window->isVisible();
     }
 
-    template<typename T> T *control(const char *name) { return controlOf<T>(*window, name); }
     TFontListBox *selected() { return control<TFontListBox>("lsUseFonts"); }
     TFontListBox *system() { return control<TFontListBox>("lstAllFonts"); }
     QString text(const char *box) { return control<QLineEdit>(box)->text(); }
     bool checked(const char *radio) { return control<QRadioButton>(radio)->isChecked(); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TfrmZindle> window;
 };
 
 TEST_F(SettingsWindowTest, FirstStartWithoutFile)
@@ -274,7 +198,7 @@ TEST_F(SettingsWindowTest, EmptiedBoxKeepsWindowOpenAndOldFile)
     writeFile(old);
     start();
     control<QLineEdit>("txtMinFont")->clear();
-    TBoxAnswers answers({ QMessageBox::Ok });
+    TMessageBoxes answers({ QMessageBox::Ok });
     EXPECT_FALSE(closeWindow());
 
     ASSERT_EQ(answers.seen().size(), 1u) << "the error box only; no question for a box to correct";
@@ -306,7 +230,7 @@ TEST_P(RefusedWriteTest, ReportsAsksAndKeepsOldFile)
     const QByteArray old = "[ZoroDad]\nFontSize=20\nCaseType=3\n";
     writeFile(old);
     start();
-    TBoxAnswers answers({ QMessageBox::Ok, GetParam().answer });
+    TMessageBoxes answers({ QMessageBox::Ok, GetParam().answer });
     bool closed = false;
     {
         TFileSizeLimit limit;
@@ -321,7 +245,7 @@ TEST_P(RefusedWriteTest, ReportsAsksAndKeepsOldFile)
     EXPECT_EQ(closed, GetParam().closes);
     EXPECT_EQ(window->isVisible(), !GetParam().closes);
     EXPECT_EQ(readFile(), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { u"ZoroDad.ini"_s });
+    EXPECT_EQ(QDir(settingsFolder.path()).entryList(QDir::Files), QStringList { u"ZoroDad.ini"_s });
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedWriteTest,

@@ -1,0 +1,63 @@
+// The main window as the widget tests use it: made, shown and active, with
+// its controls found by name and its settings file in a temporary folder of
+// each test's own, so no test starts from what another one saved.
+#pragma once
+
+#include "settingslocation.h"
+#include "settingssandbox.h"
+#include "zindle.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+template<typename T> T *controlOf(const QObject &window, const char *name)
+{
+    T *control = window.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << "no control " << name;
+    return control;
+}
+
+class MainWindowFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsFolder.isValid());
+        zindle::settings::OverrideSettingsFolder(settingsFolder.path());
+    }
+
+    void TearDown() override
+    {
+        if (window && window->isVisible())
+            window->hide();
+        window.reset();
+        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
+    }
+
+    // Makes the window, which reads the settings file as a start does.
+    void makeWindow() { window = std::make_unique<TfrmZindle>(); }
+
+    // Makes and shows the window and waits until it is the active one.
+    void startWindow()
+    {
+        makeWindow();
+        window->show();
+        activate();
+    }
+
+    void activate()
+    {
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template<typename T> T *control(const char *name) const { return controlOf<T>(*window, name); }
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<TfrmZindle> window;
+};
