@@ -7,21 +7,16 @@
 #include "fontrowdelegate.h"
 #include "formfonts.h"
 #include "listfonthint.h"
-#include "richtextedit.h"
-#include "sizeedit.h"
 #include "spinbutton.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -29,72 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString text(const char16_t *literal)
-{
-    return QString::fromUtf16(literal);
-}
-
-template<typename Control> Control *makeControl(QWidget *parent, const char16_t *name)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(text(name));
-    return control;
-}
-
-QGroupBox *makeGroup(QWidget *parent, const char16_t *name, const char16_t *caption)
-{
-    auto *group = makeControl<QGroupBox>(parent, name);
-    group->setTitle(text(caption));
-    return group;
-}
-
-QRadioButton *makeRadio(QWidget *parent, const char16_t *name, const char16_t *caption)
-{
-    auto *radio = makeControl<QRadioButton>(parent, name);
-    radio->setText(text(caption));
-    return radio;
-}
-
-QLabel *makeLabel(QWidget *parent, const char16_t *name, const char16_t *caption)
-{
-    auto *label = makeControl<QLabel>(parent, name);
-    label->setText(text(caption));
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char16_t *name, const char16_t *caption)
-{
-    auto *button = makeControl<QPushButton>(parent, name);
-    button->setText(text(caption));
-    // A focused button takes Enter itself, as in a dialog.
-    button->setAutoDefault(true);
-    return button;
-}
-
-QToolButton *makeSpeedButton(QWidget *parent, const char16_t *name, const char16_t *caption)
-{
-    auto *button = makeControl<QToolButton>(parent, name);
-    button->setText(text(caption));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QLineEdit *makeSizeBox(QWidget *parent, const char16_t *name)
-{
-    auto *box = makeControl<TSizeEdit>(parent, name);
-    box->setText(QStringLiteral("10"));
-    // No menu at all: the system's cut/copy/paste menu must not appear.
-    box->setContextMenuPolicy(Qt::PreventContextMenu);
-    return box;
-}
-
-// The three keys the editor's menu takes over from the editor.
-bool isEditorMenuKey(const QKeyEvent *event, const QAction *action)
-{
-    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
-    return QKeySequence(pressed) == action->shortcut();
-}
 
 // Enter, the keypad's Enter or Esc, with no modifier.
 bool isDialogKey(const QKeyEvent *event)
@@ -140,12 +69,17 @@ TfrmZindle::TfrmZindle(QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmZindle"));
-    setWindowTitle(QStringLiteral("Zindle!!"));
-    setFixedSize(799, 394);
     setFont(zindle::forms::formFont());
-    buildControls();
-    layoutControls();
+    // zindle.ui holds what the keyboard relies on: the tab order (lists,
+    // Update, the option groups, Done, the progress group, the editor,
+    // About); Tab leaves the editor; focused buttons take Enter, as in a
+    // dialog; the move buttons take no focus; "&Text" is its own buddy, so
+    // Alt+T shows its letter but moves the focus nowhere; the size boxes show
+    // no menu at all (pmuDontClick, their menu, has no entries); the editor's
+    // menu shows its shortcuts as widget shortcuts only, because
+    // editorShortcut carries them out.
+    setupUi(this);
+    configureControls();
     connectHandlers();
     FormCreate();
 }
@@ -156,148 +90,14 @@ TfrmZindle::~TfrmZindle()
     StopRun();
 }
 
-void TfrmZindle::buildControls()
+void TfrmZindle::configureControls()
 {
     FRowDelegate = new TFontRowDelegate(this);
-
-    Label1 = makeLabel(this, u"Label1", u"&System Fonts");
-    lstAllFonts = makeControl<TFontListBox>(this, u"lstAllFonts");
     lstAllFonts->setItemDelegate(FRowDelegate);
-    Label1->setBuddy(lstAllFonts);
-    spdLeft = makeSpeedButton(this, u"spdLeft", u"<<");
-    spdRight = makeSpeedButton(this, u"spdRight", u">>");
-    Label2 = makeLabel(this, u"Label2", u"Selected &Fonts");
-    lsUseFonts = makeControl<TFontListBox>(this, u"lsUseFonts");
     lsUseFonts->setItemDelegate(FRowDelegate);
-    Label2->setBuddy(lsUseFonts);
 
-    // The label shows its underlined T, but Alt+T must move the focus
-    // nowhere: a label is its own buddy and takes no focus.
-    lblText = makeLabel(this, u"lblText", u"&Text");
-    lblText->setBuddy(lblText);
-    rteText = makeControl<TRichTextEdit>(this, u"rteText");
-    rteText->setAcceptRichText(true);
-    rteText->setLineWrapMode(QTextEdit::WidgetWidth);
-    rteText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rteText->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Tab and Shift+Tab move the focus on, as in the rest of the window.
-    rteText->setTabChangesFocus(true);
-    rteText->setPlainText(QStringLiteral("Put your text in here!"));
-
-    grpWorking = makeGroup(this, u"grpWorking", u"Working....");
-    grpWorking->setVisible(false);
-    prgBar = makeControl<QProgressBar>(grpWorking, u"prgBar");
-    prgBar->setRange(0, 100);
-    prgBar->setValue(0);
-    cmdCancel = makeButton(grpWorking, u"cmdCancel", u"Cancel");
-
-    grpSizeOpt = makeGroup(this, u"grpSizeOpt", u"Font Size Options");
-    rdoSameSize = makeRadio(grpSizeOpt, u"rdoSameSize", u"All fonts the same size");
-    rdoSameSize->setChecked(true);
-    rdoRandSize = makeRadio(grpSizeOpt, u"rdoRandSize", u"Use random sizes");
-    pnlFont = makeControl<QWidget>(grpSizeOpt, u"pnlFont");
-    lblFontSize = makeLabel(pnlFont, u"lblFontSize", u"Font Size");
-    txtFontSize = makeSizeBox(pnlFont, u"txtFontSize");
-    spnButton = makeControl<TSpinButton>(pnlFont, u"spnButton");
     spnButton->setFocusControl(txtFontSize);
-    pnlMin = makeControl<QWidget>(grpSizeOpt, u"pnlMin");
-    pnlMin->setVisible(false);
-    Label3 = makeLabel(pnlMin, u"Label3", u"Minimum Font Size");
-    txtMinFont = makeSizeBox(pnlMin, u"txtMinFont");
-    spnMinFont = makeControl<TSpinButton>(pnlMin, u"spnMinFont");
     spnMinFont->setFocusControl(txtMinFont);
-
-    grpCase = makeGroup(this, u"grpCase", u"Text Case");
-    rdoLower = makeRadio(grpCase, u"rdoLower", u"Lower Case");
-    rdoUpper = makeRadio(grpCase, u"rdoUpper", u"Upper Case");
-    rdoMixed = makeRadio(grpCase, u"rdoMixed", u"Mixed Case");
-    rdoDontChange = makeRadio(grpCase, u"rdoDontChange", u"Leave Case as is");
-    rdoDontChange->setChecked(true);
-
-    grpTypeOpt = makeGroup(this, u"grpTypeOpt", u"Font Type Options");
-    rdoCycle = makeRadio(grpTypeOpt, u"rdoCycle", u"Cycle Through the selected fonts");
-    rdoCycle->setChecked(true);
-    rdoRnd = makeRadio(grpTypeOpt, u"rdoRnd", u"Randomise the font order");
-
-    cmdRedo = makeButton(this, u"cmdRedo", u"Update");
-    cmdRedo->setDefault(true);
-    cmdAbout = makeButton(this, u"cmdAbout", u"About");
-    cmdDone = makeButton(this, u"cmdDone", u"Done");
-
-    pmuPopup = makeControl<QMenu>(this, u"pmuPopup");
-    mnuSelAll = pmuPopup->addAction(QStringLiteral("Select All"));
-    mnuSelAll->setObjectName(QStringLiteral("mnuSelAll"));
-    mnuSelAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuCopy = pmuPopup->addAction(QStringLiteral("Copy"));
-    mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
-    mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuPaste = pmuPopup->addAction(QStringLiteral("Paste"));
-    mnuPaste->setObjectName(QStringLiteral("mnuPaste"));
-    mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    // The shortcuts above are shown in the menu; the editor's event filter
-    // carries them out, so they must not fire as window shortcuts too.
-    for (QAction *action : { mnuSelAll, mnuCopy, mnuPaste })
-        action->setShortcutContext(Qt::WidgetShortcut);
-
-    // Kept for the design's sake: the size boxes' menu has no entries, and
-    // the boxes show no menu at all.
-    pmuDontClick = makeControl<QMenu>(this, u"pmuDontClick");
-}
-
-void TfrmZindle::layoutControls()
-{
-    // Upper left: the two lists with the move buttons between them.
-    Label1->setGeometry(8, 8, 170, 16);
-    lstAllFonts->setGeometry(8, 26, 170, 218);
-    spdLeft->setGeometry(184, 104, 34, 26);
-    spdRight->setGeometry(184, 138, 34, 26);
-    Label2->setGeometry(224, 8, 170, 16);
-    lsUseFonts->setGeometry(224, 26, 170, 218);
-
-    // Upper right: the editor, and the progress group in its place.
-    lblText->setGeometry(404, 8, 80, 16);
-    rteText->setGeometry(404, 26, 387, 218);
-    grpWorking->setGeometry(rteText->geometry());
-    prgBar->setGeometry(16, 80, 355, 22);
-    cmdCancel->setGeometry(146, 124, 95, 30);
-
-    // Lower edge, left to right.
-    grpSizeOpt->setGeometry(8, 256, 289, 125);
-    rdoSameSize->setGeometry(21, 26, 174, 20);
-    rdoRandSize->setGeometry(21, 46, 174, 20);
-    for (auto [panel, label, box, spin] :
-        { std::tuple { pnlFont, lblFontSize, txtFontSize, spnButton },
-            std::tuple { pnlMin, Label3, txtMinFont, spnMinFont } }) {
-        panel->setGeometry(10, panel == pnlFont ? 60 : 89, 269, 30);
-        label->setGeometry(11, 8, 170, 16);
-        box->setGeometry(183, 4, 45, 21);
-        spin->setGeometry(229, 3, 20, 25);
-    }
-
-    grpCase->setGeometry(305, 256, 150, 125);
-    int top = 24;
-    for (QRadioButton *radio : { rdoLower, rdoUpper, rdoMixed, rdoDontChange }) {
-        radio->setGeometry(12, top, 132, 20);
-        top += 24;
-    }
-
-    grpTypeOpt->setGeometry(463, 256, 232, 125);
-    rdoCycle->setGeometry(12, 30, 214, 20);
-    rdoRnd->setGeometry(12, 60, 214, 20);
-
-    // Right edge: the commands, one above the other.
-    cmdRedo->setGeometry(703, 256, 88, 30);
-    cmdAbout->setGeometry(703, 303, 88, 30);
-    cmdDone->setGeometry(703, 351, 88, 30);
-
-    // Keyboard order of the design: lists, Update, the option groups, Done,
-    // the progress group, the editor, About.
-    const QWidget *order[] = { lstAllFonts, lsUseFonts, cmdRedo, rdoSameSize, rdoRandSize,
-        txtFontSize, txtMinFont, rdoLower, rdoUpper, rdoMixed, rdoDontChange, rdoCycle, rdoRnd,
-        cmdDone, cmdCancel, rteText, cmdAbout };
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }
 
 void TfrmZindle::connectHandlers()
@@ -452,8 +252,15 @@ bool TfrmZindle::editorShortcut(QEvent *event)
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    for (QAction *action : { mnuSelAll, mnuCopy, mnuPaste }) {
-        if (!isEditorMenuKey(key, action))
+    // The platform's keys for each command, which the editor would otherwise
+    // carry out itself: the menu's entries decide what they do.
+    const std::pair<QAction *, QKeySequence::StandardKey> commands[] = {
+        { mnuSelAll, QKeySequence::SelectAll },
+        { mnuCopy, QKeySequence::Copy },
+        { mnuPaste, QKeySequence::Paste },
+    };
+    for (const auto &[action, standardKey] : commands) {
+        if (!key->matches(standardKey))
             continue;
         if (event->type() == QEvent::ShortcutOverride) {
             // Claim the key so that it arrives as a key press, below.

@@ -6,39 +6,32 @@
 // entry/ for the size boxes, settings/ for the settings file) and writes the
 // controls back. Handlers keep the names of the controls and events they
 // serve; the definitions are split by concern:
-//   zindle.cpp           construction, layout, window commands, popup menu
+//   zindle.ui            the controls, their places, captions and tab order
+//   zindle.cpp           construction, window commands, popup menu
 //   zindle_fontlists.cpp filling the font lists and moving rows between them
 //   zindle_sizes.cpp     the size boxes, their spin buttons and mode switch
 //   zindle_settings.cpp  reading and writing the settings file
 //   zindle_update.cpp    the Update command and the styling run's end
 #pragma once
 
+#include "ui_zindle.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-class QAction;
 class QCloseEvent;
 class QEvent;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QShowEvent;
-class QTextEdit;
-class QToolButton;
-class TFontListBox;
 class TFontRowDelegate;
 class TListFontHint;
-class TSpinButton;
 class TThreadZindle;
 
-class TfrmZindle final : public QWidget
+// The controls are the members of the form design (zindle.ui), named after it.
+class TfrmZindle final : public QWidget, private Ui::frmZindle
 {
     Q_OBJECT
 
@@ -79,8 +72,7 @@ private Q_SLOTS:
     void RunFinished(TThreadZindle *sender);
 
 private:
-    void buildControls();
-    void layoutControls();
+    void configureControls();
     void connectHandlers();
 
     // Close handler; returns false when the close must not complete.
@@ -96,46 +88,6 @@ private:
     void SaveSettings();
     // Stops a run under way and returns once it has ended.
     void StopRun();
-
-    // Controls, named after the form design.
-    QLabel *Label1 = nullptr;
-    TFontListBox *lstAllFonts = nullptr;
-    QToolButton *spdLeft = nullptr;
-    QToolButton *spdRight = nullptr;
-    QLabel *Label2 = nullptr;
-    TFontListBox *lsUseFonts = nullptr;
-    QLabel *lblText = nullptr;
-    QTextEdit *rteText = nullptr;
-    QGroupBox *grpWorking = nullptr;
-    QProgressBar *prgBar = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QGroupBox *grpSizeOpt = nullptr;
-    QRadioButton *rdoSameSize = nullptr;
-    QRadioButton *rdoRandSize = nullptr;
-    QWidget *pnlFont = nullptr;
-    QLabel *lblFontSize = nullptr;
-    QLineEdit *txtFontSize = nullptr;
-    TSpinButton *spnButton = nullptr;
-    QWidget *pnlMin = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *txtMinFont = nullptr;
-    TSpinButton *spnMinFont = nullptr;
-    QGroupBox *grpCase = nullptr;
-    QRadioButton *rdoLower = nullptr;
-    QRadioButton *rdoUpper = nullptr;
-    QRadioButton *rdoMixed = nullptr;
-    QRadioButton *rdoDontChange = nullptr;
-    QGroupBox *grpTypeOpt = nullptr;
-    QRadioButton *rdoCycle = nullptr;
-    QRadioButton *rdoRnd = nullptr;
-    QPushButton *cmdRedo = nullptr;
-    QPushButton *cmdAbout = nullptr;
-    QPushButton *cmdDone = nullptr;
-    QMenu *pmuPopup = nullptr;
-    QAction *mnuSelAll = nullptr;
-    QAction *mnuCopy = nullptr;
-    QAction *mnuPaste = nullptr;
-    QMenu *pmuDontClick = nullptr;
 
     // Paints and measures the rows of both lists; shares its metrics cache.
     TFontRowDelegate *FRowDelegate = nullptr;
