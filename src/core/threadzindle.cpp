@@ -49,7 +49,7 @@ void TThreadZindle::StartRun(std::unique_ptr<TStylingEditor> editor,
     FCycleCount = 0;
     FLength = length;
     if (FLength == 0)
-        Terminate(); // step 6 divides by the length: nothing to style.
+        Terminate(); // the progress divides by the length: nothing to style.
     FEditor->BeginRun();
     FState = TRunState::Running;
     start();

@@ -29,8 +29,6 @@ public:
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;
 
-    const QString &FileName() const { return FFileName; }
-
     // The stored number; defaultValue when the section or the key is
     // missing or the value is no number.
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
