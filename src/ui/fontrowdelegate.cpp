@@ -1,5 +1,7 @@
 #include "fontrowdelegate.h"
 
+#include "fontfamilies.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -19,9 +21,7 @@ bool TFontRowDelegate::isInstalledFamily(const QString &name) const
             FInstalled.insert(family.toCaseFolded());
             // A family that two foundries install is listed as "Name [foundry]"
             // and matched by its bare name as well.
-            const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
-            if (foundry > 0 && family.endsWith(QLatin1Char(']')))
-                FInstalled.insert(family.left(foundry).toCaseFolded());
+            FInstalled.insert(FamilyOfListedName(family).toCaseFolded());
         }
     }
     return FInstalled.contains(name.toCaseFolded());

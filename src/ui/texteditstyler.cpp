@@ -151,16 +151,22 @@ void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
     FEditing = false;
 }
 
+QTextCharFormat TTextEditStyler::TakePendingFace()
+{
+    QTextCharFormat format;
+    if (FPendingFace) {
+        // The family list too: a pasted rich text may carry one, which would
+        // otherwise win over the single family.
+        format.setFontFamilies({ *FPendingFace });
+        FPendingFace.reset();
+    }
+    return format;
+}
+
 void TTextEditStyler::MergePendingFace()
 {
-    if (!FPendingFace)
-        return;
-    QTextCharFormat format;
-    // The family list too: a pasted rich text may carry one, which would
-    // otherwise win over the single family.
-    format.setFontFamilies({ *FPendingFace });
-    FPendingFace.reset();
-    MergeFormat(format);
+    if (FPendingFace)
+        MergeFormat(TakePendingFace());
 }
 
 void TTextEditStyler::SetSelFontName(const QString &name)
@@ -171,11 +177,7 @@ void TTextEditStyler::SetSelFontName(const QString &name)
 
 void TTextEditStyler::SetSelFontSize(qint32 points)
 {
-    QTextCharFormat format;
-    if (FPendingFace) {
-        format.setFontFamilies({ *FPendingFace });
-        FPendingFace.reset();
-    }
+    QTextCharFormat format = TakePendingFace();
     format.setFontPointSize(points);
     MergeFormat(format);
 }

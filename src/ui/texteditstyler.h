@@ -68,6 +68,9 @@ private:
     void DocumentChanged(int from, int removed, int added);
     int DocumentPosition(quint32 position) const;
     void ReleaseLayout();
+    // The held face as a format to merge, empty when none is held; it is no
+    // longer held after this.
+    QTextCharFormat TakePendingFace();
     void MergePendingFace();
     void MergeFormat(const QTextCharFormat &format);
 
