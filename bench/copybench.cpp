@@ -19,9 +19,11 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace zindle;
+
 namespace {
 
-void StyleEveryCharacter(QTextEdit &editor)
+void styleEveryCharacter(QTextEdit &editor)
 {
     const QStringList fonts { u"DejaVu Serif"_s, u"DejaVu Sans Mono"_s, u"DejaVu Sans"_s };
     std::mt19937 random(1);
@@ -40,7 +42,7 @@ void StyleEveryCharacter(QTextEdit &editor)
     cursor.endEditBlock();
 }
 
-double CopyMillis(QTextEdit &editor)
+double copyMillis(QTextEdit &editor)
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,12 +59,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     for (const qsizetype n : { 1000, 10000, 100000 }) {
         TRichTextEdit editor;
-        editor.setPlainText(BenchText(n));
-        StyleEveryCharacter(editor);
+        editor.setPlainText(benchText(n));
+        styleEveryCharacter(editor);
         editor.selectAll();
-        double best = CopyMillis(editor);
+        double best = copyMillis(editor);
         for (int i = 0; i < 2; ++i)
-            best = std::min(best, CopyMillis(editor));
+            best = std::min(best, copyMillis(editor));
         const QMimeData *copied = QApplication::clipboard()->mimeData();
         std::printf("copy n=%lld ms=%.1f bytes_rtf=%lld bytes_html=%lld\n",
             static_cast<long long>(n), best,

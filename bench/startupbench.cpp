@@ -11,6 +11,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+using namespace zindle;
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);

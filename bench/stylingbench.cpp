@@ -33,10 +33,12 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace zindle;
+
 namespace {
 
 // Eight installed families, DejaVu first, repeated when fewer exist.
-QStringList BenchFonts()
+QStringList benchFonts()
 {
     QStringList names;
     const QStringList installed = QFontDatabase::families();
@@ -58,7 +60,7 @@ QStringList BenchFonts()
 }
 
 // Microseconds per character of one whole styling run over text.
-double StylingRunMicros(const QString &text, QListWidget &fonts)
+double stylingRunMicros(const QString &text, QListWidget &fonts)
 {
     QTextEdit editor;
     editor.setPlainText(text);
@@ -67,7 +69,7 @@ double StylingRunMicros(const QString &text, QListWidget &fonts)
     bar.setRange(0, 100);
 
     auto styler = std::make_unique<TTextEditStyler>(&editor);
-    const quint32 length = styler->CharacterCount();
+    const quint32 length = styler->characterCount();
     auto *worker = new TThreadZindle;
     QEventLoop loop;
     QObject::connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -81,7 +83,7 @@ double StylingRunMicros(const QString &text, QListWidget &fonts)
 }
 
 // Microseconds per empty blocking hand-off from a worker thread.
-double EmptyHandOffMicros(qsizetype count)
+double emptyHandOffMicros(qsizetype count)
 {
     QObject target; // lives in the main thread
     QEventLoop loop;
@@ -108,29 +110,29 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SeedRandom(1);
+    seedRandom(1);
 
     QListWidget fonts;
-    fonts.addItems(BenchFonts());
+    fonts.addItems(benchFonts());
 
     // The first run of the process loads the eight fonts and warms the
     // layout caches; that one-time cost belongs to start-up, not to a run.
-    StylingRunMicros(BenchText(1000), fonts);
+    stylingRunMicros(benchText(1000), fonts);
 
     // "zindle-bench window" prints the window's figures only.
     const bool windowOnly = argc > 1 && qstrcmp(argv[1], "window") == 0;
     for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
         if (windowOnly)
             break;
-        const double run = StylingRunMicros(BenchText(n), fonts);
+        const double run = stylingRunMicros(benchText(n), fonts);
         // The floor does not depend on n; a few hundred thousand hand-offs
         // are enough to measure it.
-        const double floor = EmptyHandOffMicros(std::min<qsizetype>(n, 200000));
+        const double floor = emptyHandOffMicros(std::min<qsizetype>(n, 200000));
         std::printf(
             "n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n), run, floor);
         std::fflush(stdout);
     }
     // The same runs started by "Update" in the real main window.
-    PrintWindowFigures(&EmptyHandOffMicros);
+    printWindowFigures(&emptyHandOffMicros);
     return 0;
 }

@@ -28,6 +28,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 // Ends a local event loop when the watched button becomes enabled again,
@@ -56,16 +58,16 @@ private:
     QEventLoop *FLoop;
 };
 
-template<typename T> T *Control(const QWidget &window, const char16_t *name)
+template<typename T> T *control(const QWidget &window, const char16_t *name)
 {
     return window.findChild<T *>(QString::fromUtf16(name));
 }
 
 // Eight installed families, DejaVu first, moved into the selected list by
 // ">>" as a user would.
-void SelectBenchFonts(const QWidget &window)
+void selectBenchFonts(const QWidget &window)
 {
-    auto *all = Control<TFontListBox>(window, u"lstAllFonts");
+    auto *all = control<TFontListBox>(window, u"lstAllFonts");
     all->clearSelection();
     int selected = 0;
     for (const bool dejaVu : { true, false }) {
@@ -77,20 +79,20 @@ void SelectBenchFonts(const QWidget &window)
             ++selected;
         }
     }
-    QTest::mouseClick(Control<QToolButton>(window, u"spdRight"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, u"spdRight"), Qt::LeftButton);
 }
 
 // Takes the window back to idle and has the editor painted, as a user
 // would see it: a layout left for later would be paid here.
-void PaintEditor(QWidget &window)
+void paintEditor(QWidget &window)
 {
-    Control<QTextEdit>(window, u"rteText")->viewport()->repaint();
+    control<QTextEdit>(window, u"rteText")->viewport()->repaint();
 }
 
 // Waits until RunFinished has enabled "Update" again.
-void WaitIdle(QWidget &window)
+void waitIdle(QWidget &window)
 {
-    auto *redo = Control<QPushButton>(window, u"cmdRedo");
+    auto *redo = control<QPushButton>(window, u"cmdRedo");
     QEventLoop loop;
     const TEnabledWatch watch(redo, &loop);
     if (!redo->isEnabled())
@@ -99,10 +101,10 @@ void WaitIdle(QWidget &window)
 
 // Microseconds per character from a click on "Update" until the window is
 // idle again with the styled text painted.
-double WindowRunMicros(QWidget &window, const QString &text)
+double windowRunMicros(QWidget &window, const QString &text)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(text);
-    auto *redo = Control<QPushButton>(window, u"cmdRedo");
+    control<QTextEdit>(window, u"rteText")->setPlainText(text);
+    auto *redo = control<QPushButton>(window, u"cmdRedo");
     QEventLoop loop;
     const TEnabledWatch watch(redo, &loop);
     QElapsedTimer timer;
@@ -110,25 +112,25 @@ double WindowRunMicros(QWidget &window, const QString &text)
     QTest::mouseClick(redo, Qt::LeftButton);
     if (!redo->isEnabled())
         loop.exec();
-    PaintEditor(window);
-    return double(timer.nsecsElapsed()) / 1000.0 / double(CountGraphemes(text));
+    paintEditor(window);
+    return double(timer.nsecsElapsed()) / 1000.0 / double(countGraphemes(text));
 }
 
 // Milliseconds from a click on "Update" over the styled text in the editor
 // until the working state is painted; the run is then cancelled. Reports
 // whether the text before the click is one undo step away.
-double RestyleMillis(QWidget &window, bool *previousTextUndoable)
+double restyleMillis(QWidget &window, bool *previousTextUndoable)
 {
-    auto *editor = Control<QTextEdit>(window, u"rteText");
-    auto *redo = Control<QPushButton>(window, u"cmdRedo");
+    auto *editor = control<QTextEdit>(window, u"rteText");
+    auto *redo = control<QPushButton>(window, u"cmdRedo");
     const QString before = editor->toPlainText();
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(redo, Qt::LeftButton);
-    Control<QGroupBox>(window, u"grpWorking")->repaint();
+    control<QGroupBox>(window, u"grpWorking")->repaint();
     const double millis = double(timer.nsecsElapsed()) / 1e6;
-    QTest::mouseClick(Control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
-    WaitIdle(window);
+    QTest::mouseClick(control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
+    waitIdle(window);
     editor->undo(); // the run's formats
     editor->undo(); // the replaced text
     *previousTextUndoable = editor->toPlainText() == before;
@@ -142,8 +144,8 @@ class THandOffClock final : public QObject
 public:
     THandOffClock() { qApp->installEventFilter(this); }
     ~THandOffClock() override { qApp->removeEventFilter(this); }
-    qint64 LastHandOffNanos() const { return FLast; }
-    const QElapsedTimer &Clock() const { return FClock; }
+    qint64 lastHandOffNanos() const { return FLast; }
+    const QElapsedTimer &clock() const { return FClock; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -164,23 +166,23 @@ private:
 
 // Milliseconds from the end of a run's last step until the window is idle
 // with the styled text painted.
-double EndMillis(QWidget &window, const QString &text)
+double endMillis(QWidget &window, const QString &text)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(text);
+    control<QTextEdit>(window, u"rteText")->setPlainText(text);
     const THandOffClock handOffs;
-    QTest::mouseClick(Control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
-    WaitIdle(window);
-    PaintEditor(window);
-    return double(handOffs.Clock().nsecsElapsed() - handOffs.LastHandOffNanos()) / 1e6;
+    QTest::mouseClick(control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
+    waitIdle(window);
+    paintEditor(window);
+    return double(handOffs.clock().nsecsElapsed() - handOffs.lastHandOffNanos()) / 1e6;
 }
 
 // Milliseconds from a click on "Cancel" half-way through a run until the
 // window is idle again with the text painted.
-double CancelMillis(QWidget &window, const QString &text)
+double cancelMillis(QWidget &window, const QString &text)
 {
-    Control<QTextEdit>(window, u"rteText")->setPlainText(text);
-    auto *redo = Control<QPushButton>(window, u"cmdRedo");
-    auto *bar = Control<QProgressBar>(window, u"prgBar");
+    control<QTextEdit>(window, u"rteText")->setPlainText(text);
+    auto *redo = control<QPushButton>(window, u"cmdRedo");
+    auto *bar = control<QProgressBar>(window, u"prgBar");
     QEventLoop halfway;
     const QMetaObject::Connection watchBar
         = QObject::connect(bar, &QProgressBar::valueChanged, &halfway, [&halfway](int value) {
@@ -195,15 +197,15 @@ double CancelMillis(QWidget &window, const QString &text)
     const TEnabledWatch watch(redo, &idle);
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(Control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
     if (!redo->isEnabled())
         idle.exec();
-    PaintEditor(window);
+    paintEditor(window);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // The process's resident memory in megabytes, from /proc.
-double ResidentMegabytes()
+double residentMegabytes()
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
@@ -220,24 +222,24 @@ double ResidentMegabytes()
 // The resident memory that ten Updates of 100,000 characters add, each run
 // to its end. Memory that the program has freed is handed back to the system
 // before each reading, so only what it still holds counts.
-double UndoMegabytes(QWidget &window)
+double undoMegabytes(QWidget &window)
 {
     malloc_trim(0);
-    const double before = ResidentMegabytes();
+    const double before = residentMegabytes();
     // One text, styled again by each Update as a user would: setting a text
     // would drop the undo history, which is what this measures.
-    Control<QTextEdit>(window, u"rteText")->setPlainText(BenchText(100000));
+    control<QTextEdit>(window, u"rteText")->setPlainText(benchText(100000));
     for (int run = 0; run < 10; ++run) {
-        QTest::mouseClick(Control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
-        WaitIdle(window);
+        QTest::mouseClick(control<QPushButton>(window, u"cmdRedo"), Qt::LeftButton);
+        waitIdle(window);
     }
     malloc_trim(0);
-    return ResidentMegabytes() - before;
+    return residentMegabytes() - before;
 }
 
 // The median of three figures: one figure on a shared machine is at the
 // mercy of whatever else runs at that moment.
-double MedianOfThree(const std::function<double()> &measure)
+double medianOfThree(const std::function<double()> &measure)
 {
     std::vector<double> figures;
     for (int i = 0; i < 3; ++i)
@@ -248,12 +250,12 @@ double MedianOfThree(const std::function<double()> &measure)
 
 } // namespace
 
-void PrintWindowFigures(double (*floorMicros)(qsizetype count))
+void printWindowFigures(double (*floorMicros)(qsizetype count))
 {
     // The window reads and writes its settings in a folder of its own, so
     // the figures never touch a real settings file.
     QTemporaryDir settingsFolder;
-    zindle::settings::OverrideSettingsFolder(settingsFolder.path());
+    zindle::overrideSettingsFolder(settingsFolder.path());
     {
         TfrmZindle window;
         window.show();
@@ -262,28 +264,28 @@ void PrintWindowFigures(double (*floorMicros)(qsizetype count))
             std::printf("window: not shown\n");
             return;
         }
-        SelectBenchFonts(window);
+        selectBenchFonts(window);
         // The same options as the runs above: random order, random sizes.
-        Control<QRadioButton>(window, u"rdoRnd")->click();
-        Control<QRadioButton>(window, u"rdoRandSize")->click();
-        Control<QRadioButton>(window, u"rdoDontChange")->click();
-        Control<QLineEdit>(window, u"txtFontSize")->setText(u"24"_s);
-        Control<QLineEdit>(window, u"txtMinFont")->setText(u"8"_s);
+        control<QRadioButton>(window, u"rdoRnd")->click();
+        control<QRadioButton>(window, u"rdoRandSize")->click();
+        control<QRadioButton>(window, u"rdoDontChange")->click();
+        control<QLineEdit>(window, u"txtFontSize")->setText(u"24"_s);
+        control<QLineEdit>(window, u"txtMinFont")->setText(u"8"_s);
 
         // Warms the fonts and the layout caches, as the runs above do.
-        WindowRunMicros(window, BenchText(1000));
+        windowRunMicros(window, benchText(1000));
         // Before the long runs, whose freed memory would hide what these add.
-        std::printf("undo_mb runs=10 n=100000 mb=%.1f\n", UndoMegabytes(window));
+        std::printf("undo_mb runs=10 n=100000 mb=%.1f\n", undoMegabytes(window));
         std::fflush(stdout);
         for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
-            const double run = WindowRunMicros(window, BenchText(n));
+            const double run = windowRunMicros(window, benchText(n));
             const double floor = floorMicros(std::min<qsizetype>(n, 200000));
             std::printf("window n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n),
                 run, floor);
             std::fflush(stdout);
             if (n >= 100000) {
                 bool undoable = false;
-                const double restyle = RestyleMillis(window, &undoable);
+                const double restyle = restyleMillis(window, &undoable);
                 std::printf("restyle n=%lld ms=%.2f previous_text_undoable=%s\n",
                     static_cast<long long>(n), restyle, undoable ? "yes" : "no");
                 std::fflush(stdout);
@@ -293,17 +295,19 @@ void PrintWindowFigures(double (*floorMicros)(qsizetype count))
         {
             const char *script;
             QString (*text)(qsizetype n);
-        } scripts[] = { { "latin", &LatinBenchText }, { "arabic", &ArabicBenchText } };
+        } scripts[] = { { "latin", &latinBenchText }, { "arabic", &arabicBenchText } };
         for (const auto &script : scripts) {
             const double end
-                = MedianOfThree([&] { return EndMillis(window, script.text(100000)); });
+                = medianOfThree([&] { return endMillis(window, script.text(100000)); });
             std::printf("end_ms n=100000 script=%s ms=%.2f\n", script.script, end);
             std::fflush(stdout);
         }
         const double cancel
-            = MedianOfThree([&] { return CancelMillis(window, BenchText(100000)); });
+            = medianOfThree([&] { return cancelMillis(window, benchText(100000)); });
         std::printf("cancel_ms=%.2f\n", cancel);
         std::fflush(stdout);
     }
-    zindle::settings::OverrideSettingsFolder({});
+    zindle::overrideSettingsFolder({});
 }
+
+} // namespace zindle

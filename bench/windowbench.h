@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace zindle {
+
 // Prints first
 //   undo_mb runs=10 n=100000 mb=<X>
 // the resident memory that ten Updates of one 100,000-character text add,
@@ -22,4 +24,6 @@
 //   cancel_ms=<X>
 // the same from a click on "Cancel" half-way through a 100,000-character run
 // (each the median of three runs).
-void PrintWindowFigures(double (*floorMicros)(qsizetype count));
+void printWindowFigures(double (*floorMicros)(qsizetype count));
+
+} // namespace zindle

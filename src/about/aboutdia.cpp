@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+namespace zindle {
+
 namespace {
 
 constexpr int kIconSize = 32;
@@ -24,7 +26,7 @@ constexpr int kLargeLabelHeight = 13;
 // The design draws these labels at 10 points where the form has 8.
 void enlarge(QLabel *label)
 {
-    label->setFont(zindle::forms::fontOfDesignHeight(label->font(), kLargeLabelHeight));
+    label->setFont(fontOfDesignHeight(label->font(), kLargeLabelHeight));
 }
 
 void setLabelText(QLabel *label, const QString &text)
@@ -42,7 +44,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     , ui(std::make_unique<Ui::frmAbout>())
 {
     ui->setupUi(this);
-    setFont(zindle::forms::formFont());
+    setFont(formFont());
     setFixedSize(size());
     for (QLabel *label : std::initializer_list<QLabel *> {
              ui->lblAppName, ui->lblHyperlink, ui->Label1, ui->Label2, ui->lblEmail })
@@ -53,7 +55,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     connect(ui->lblHyperlink, &TLinkLabel::clicked, this, &TfrmAbout::lblHyperlinkClick);
     connect(ui->lblEmail, &TLinkLabel::clicked, this, &TfrmAbout::lblEmailClick);
     FormCreate();
-    zindle::forms::centerOnScreen(this);
+    centerOnScreen(this);
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -74,16 +76,16 @@ void TfrmAbout::FormCreate()
     GetFileVersionText(QStringLiteral("/proc/self/exe"), 4, version);
     setLabelText(
         ui->lblAppName, QApplication::applicationDisplayName() + QStringLiteral(" v.") + version);
-    setLabelText(ui->lblHyperlink, QString::fromUtf16(zindle::maker::kWebAddress));
-    setLabelText(ui->lblEmail, QString::fromUtf16(zindle::maker::kEmailAddress));
-    setLabelText(ui->lblCopyRight, QString::fromUtf16(zindle::maker::kCopyright));
+    setLabelText(ui->lblHyperlink, QString::fromUtf16(kWebAddress));
+    setLabelText(ui->lblEmail, QString::fromUtf16(kEmailAddress));
+    setLabelText(ui->lblCopyRight, QString::fromUtf16(kCopyright));
 }
 
 // The caption is read at each click: what the label shows is what opens.
 void TfrmAbout::lblHyperlinkClick()
 {
     // Whether the desktop could open it is not reported.
-    QDesktopServices::openUrl(zindle::webAddressUrl(ui->lblHyperlink->text()));
+    QDesktopServices::openUrl(webAddressUrl(ui->lblHyperlink->text()));
 }
 
 void TfrmAbout::lblEmailClick()
@@ -102,3 +104,5 @@ void TfrmAbout::lblEmailClick()
     SendMailMessage(
         QStringLiteral("Zindle"), {}, {}, {}, {}, {}, ui->lblEmail->text(), {}, {}, {}, {});
 }
+
+} // namespace zindle

@@ -22,6 +22,8 @@ namespace Ui {
 class frmAbout;
 }
 
+namespace zindle {
+
 class TfrmAbout final : public QDialog
 {
     Q_OBJECT
@@ -40,3 +42,5 @@ private:
     // The controls, named after the form design (aboutdia.ui).
     std::unique_ptr<Ui::frmAbout> ui;
 };
+
+} // namespace zindle

@@ -16,95 +16,95 @@ namespace zindle {
 
 namespace {
 
-    // libelf must be told which ELF version the caller speaks before any other
-    // call; doing it once per process is enough.
-    bool libelfReady()
+// libelf must be told which ELF version the caller speaks before any other
+// call; doing it once per process is enough.
+bool libelfReady()
+{
+    static const bool ready = elf_version(EV_CURRENT) != EV_NONE;
+    return ready;
+}
+
+class TFileDescriptor
+{
+public:
+    explicit TFileDescriptor(int fd)
+        : FHandle(fd)
+    { }
+    ~TFileDescriptor()
     {
-        static const bool ready = elf_version(EV_CURRENT) != EV_NONE;
-        return ready;
+        if (FHandle >= 0)
+            ::close(FHandle);
     }
+    TFileDescriptor(const TFileDescriptor &) = delete;
+    TFileDescriptor &operator=(const TFileDescriptor &) = delete;
+    int get() const { return FHandle; }
 
-    class FileDescriptor
-    {
-    public:
-        explicit FileDescriptor(int fd)
-            : m_fd(fd)
-        { }
-        ~FileDescriptor()
-        {
-            if (m_fd >= 0)
-                ::close(m_fd);
-        }
-        FileDescriptor(const FileDescriptor &) = delete;
-        FileDescriptor &operator=(const FileDescriptor &) = delete;
-        int get() const { return m_fd; }
+private:
+    int FHandle;
+};
 
-    private:
-        int m_fd;
-    };
+struct TElfDeleter
+{
+    void operator()(Elf *elf) const { elf_end(elf); }
+};
+using ElfHandle = std::unique_ptr<Elf, TElfDeleter>;
 
-    struct ElfDeleter
-    {
-        void operator()(Elf *elf) const { elf_end(elf); }
-    };
-    using ElfHandle = std::unique_ptr<Elf, ElfDeleter>;
+// A 32-bit word of the descriptor in the file's byte order.
+quint32 descWord(const unsigned char *bytes, bool bigEndian)
+{
+    return bigEndian ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
+}
 
-    // A 32-bit word of the descriptor in the file's byte order.
-    quint32 descWord(const unsigned char *bytes, bool bigEndian)
-    {
-        return bigEndian ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
+bool isVersionNote(const GElf_Nhdr &header, const char *name)
+{
+    return header.n_type == kVersionNoteType && header.n_namesz == kVersionNoteNameSize
+        && header.n_descsz == kVersionNoteDescSize
+        && std::memcmp(name, kVersionNoteName, kVersionNoteNameSize) == 0;
+}
+
+// Looks through the notes of one section; gelf_getnote only hands out notes
+// whose name and descriptor lie inside the section's data.
+std::optional<FileVersion> versionInNotes(Elf_Data *data, bool bigEndian)
+{
+    const auto *bytes = static_cast<const unsigned char *>(data->d_buf);
+    size_t offset = 0;
+    GElf_Nhdr header;
+    size_t nameOffset = 0;
+    size_t descOffset = 0;
+    while ((offset = gelf_getnote(data, offset, &header, &nameOffset, &descOffset)) > 0) {
+        if (!isVersionNote(header, reinterpret_cast<const char *>(bytes + nameOffset)))
+            continue;
+        const quint32 ms = descWord(bytes + descOffset, bigEndian);
+        const quint32 ls = descWord(bytes + descOffset + 4, bigEndian);
+        return FileVersion { quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16),
+            quint16(ls & 0xFFFF) };
     }
+    return std::nullopt;
+}
 
-    bool isVersionNote(const GElf_Nhdr &header, const char *name)
-    {
-        return header.n_type == versionnote::kType && header.n_namesz == versionnote::kNameSize
-            && header.n_descsz == versionnote::kDescSize
-            && std::memcmp(name, versionnote::kName, versionnote::kNameSize) == 0;
-    }
-
-    // Looks through the notes of one section; gelf_getnote only hands out notes
-    // whose name and descriptor lie inside the section's data.
-    std::optional<FileVersion> versionInNotes(Elf_Data *data, bool bigEndian)
-    {
-        const auto *bytes = static_cast<const unsigned char *>(data->d_buf);
-        size_t offset = 0;
-        GElf_Nhdr header;
-        size_t nameOffset = 0;
-        size_t descOffset = 0;
-        while ((offset = gelf_getnote(data, offset, &header, &nameOffset, &descOffset)) > 0) {
-            if (!isVersionNote(header, reinterpret_cast<const char *>(bytes + nameOffset)))
-                continue;
-            const quint32 ms = descWord(bytes + descOffset, bigEndian);
-            const quint32 ls = descWord(bytes + descOffset + 4, bigEndian);
-            return FileVersion { quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16),
-                quint16(ls & 0xFFFF) };
-        }
+std::optional<FileVersion> versionInElf(Elf *elf)
+{
+    if (elf_kind(elf) != ELF_K_ELF)
         return std::nullopt;
-    }
-
-    std::optional<FileVersion> versionInElf(Elf *elf)
-    {
-        if (elf_kind(elf) != ELF_K_ELF)
-            return std::nullopt;
-        const char *ident = elf_getident(elf, nullptr);
-        if (!ident)
-            return std::nullopt;
-        const bool bigEndian = ident[EI_DATA] == ELFDATA2MSB;
-
-        Elf_Scn *section = nullptr;
-        while ((section = elf_nextscn(elf, section)) != nullptr) {
-            GElf_Shdr sectionHeader;
-            if (!gelf_getshdr(section, &sectionHeader) || sectionHeader.sh_type != SHT_NOTE)
-                continue;
-            // A section whose data lies outside the file gives no data here.
-            Elf_Data *data = elf_getdata(section, nullptr);
-            if (!data || !data->d_buf)
-                continue;
-            if (auto version = versionInNotes(data, bigEndian))
-                return version;
-        }
+    const char *ident = elf_getident(elf, nullptr);
+    if (!ident)
         return std::nullopt;
+    const bool bigEndian = ident[EI_DATA] == ELFDATA2MSB;
+
+    Elf_Scn *section = nullptr;
+    while ((section = elf_nextscn(elf, section)) != nullptr) {
+        GElf_Shdr sectionHeader;
+        if (!gelf_getshdr(section, &sectionHeader) || sectionHeader.sh_type != SHT_NOTE)
+            continue;
+        // A section whose data lies outside the file gives no data here.
+        Elf_Data *data = elf_getdata(section, nullptr);
+        if (!data || !data->d_buf)
+            continue;
+        if (auto version = versionInNotes(data, bigEndian))
+            return version;
     }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -114,7 +114,7 @@ std::optional<FileVersion> readFileVersion(const QString &fileName)
         return std::nullopt;
     // O_NONBLOCK keeps a named pipe from holding the caller in open(); only a
     // regular file is read further.
-    const FileDescriptor fd(
+    const TFileDescriptor fd(
         ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -137,11 +137,11 @@ QString formatFileVersion(const FileVersion &version, quint16 partCount)
     return text;
 }
 
-} // namespace zindle
-
 void GetFileVersionText(const QString &FileName, quint16 PartCount, QString &Text)
 {
     Text.clear();
-    if (const auto version = zindle::readFileVersion(FileName))
-        Text = zindle::formatFileVersion(*version, PartCount);
+    if (const auto version = readFileVersion(FileName))
+        Text = formatFileVersion(*version, PartCount);
 }
+
+} // namespace zindle

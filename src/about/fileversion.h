@@ -24,8 +24,8 @@ std::optional<FileVersion> readFileVersion(const QString &fileName);
 // first part in plain digits, every further one with at least two.
 QString formatFileVersion(const FileVersion &version, quint16 partCount);
 
-} // namespace zindle
-
 // Empties Text, then sets it to the dotted file version of FileName with
 // PartCount parts; Text stays empty when the file carries no version.
 void GetFileVersionText(const QString &FileName, quint16 PartCount, QString &Text);
+
+} // namespace zindle

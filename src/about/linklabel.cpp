@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace zindle {
+
 TLinkLabel::TLinkLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -30,3 +32,5 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         Q_EMIT clicked();
 }
+
+} // namespace zindle

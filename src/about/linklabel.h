@@ -6,6 +6,8 @@
 
 class QMouseEvent;
 
+namespace zindle {
+
 class TLinkLabel final : public QLabel
 {
     Q_OBJECT
@@ -23,3 +25,5 @@ protected:
 private:
     bool FPressed = false;
 };
+
+} // namespace zindle

@@ -8,67 +8,67 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace zindle::mapi {
+namespace zindle {
 
 namespace {
 
-    QString &launcherNameSetting()
-    {
-        static QString name = QString::fromUtf16(kDefaultMailLauncher);
-        return name;
+QString &launcherNameSetting()
+{
+    static QString name = QString::fromUtf16(kDefaultMailLauncher);
+    return name;
+}
+
+// '@' may stand unencoded in a mailto: address; everything that could end the
+// address or start another field is encoded.
+QByteArray encodedAddress(const QString &address)
+{
+    return QUrl::toPercentEncoding(address, QByteArrayLiteral("@"));
+}
+
+QByteArray encodedText(const QString &text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+enum class TLauncherState { Missing, NotExecutable, Ready };
+
+struct TLauncherLookup
+{
+    TLauncherState state = TLauncherState::Missing;
+    QString program;
+};
+
+// Where a name without a slash would be looked for: the directories of PATH,
+// an empty entry meaning the current one.
+QStringList candidatePaths(const QString &name)
+{
+    if (name.contains(QLatin1Char('/')))
+        return { QFileInfo(name).absoluteFilePath() };
+    QStringList candidates;
+    const QString path = qEnvironmentVariable("PATH");
+    for (const QString &dir : path.split(QDir::listSeparator())) {
+        candidates << QDir(dir.isEmpty() ? QStringLiteral(".") : dir).absoluteFilePath(name);
     }
+    return candidates;
+}
 
-    // '@' may stand unencoded in a mailto: address; everything that could end the
-    // address or start another field is encoded.
-    QByteArray encodedAddress(const QString &address)
-    {
-        return QUrl::toPercentEncoding(address, QByteArrayLiteral("@"));
-    }
-
-    QByteArray encodedText(const QString &text)
-    {
-        return QUrl::toPercentEncoding(text);
-    }
-
-    enum class LauncherState { Missing, NotExecutable, Ready };
-
-    struct LauncherLookup
-    {
-        LauncherState state = LauncherState::Missing;
-        QString program;
-    };
-
-    // Where a name without a slash would be looked for: the directories of PATH,
-    // an empty entry meaning the current one.
-    QStringList candidatePaths(const QString &name)
-    {
-        if (name.contains(QLatin1Char('/')))
-            return { QFileInfo(name).absoluteFilePath() };
-        QStringList candidates;
-        const QString path = qEnvironmentVariable("PATH");
-        for (const QString &dir : path.split(QDir::listSeparator())) {
-            candidates << QDir(dir.isEmpty() ? QStringLiteral(".") : dir).absoluteFilePath(name);
-        }
-        return candidates;
-    }
-
-    LauncherLookup lookUpLauncher(const QString &name)
-    {
-        if (name.isEmpty())
-            return {};
-        const QStringList candidates = candidatePaths(name);
-        // The first executable file wins, as in the shell's own look-up.
-        for (const QString &candidate : candidates) {
-            const QFileInfo info(candidate);
-            if (info.isFile() && info.isExecutable())
-                return { LauncherState::Ready, info.absoluteFilePath() };
-        }
-        for (const QString &candidate : candidates) {
-            if (QFileInfo(candidate).isFile())
-                return { LauncherState::NotExecutable, candidate };
-        }
+TLauncherLookup lookUpLauncher(const QString &name)
+{
+    if (name.isEmpty())
         return {};
+    const QStringList candidates = candidatePaths(name);
+    // The first executable file wins, as in the shell's own look-up.
+    for (const QString &candidate : candidates) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable())
+            return { TLauncherState::Ready, info.absoluteFilePath() };
     }
+    for (const QString &candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return { TLauncherState::NotExecutable, candidate };
+    }
+    return {};
+}
 
 } // namespace
 
@@ -131,10 +131,10 @@ QStringList mailLauncherArguments(const MapiMessage &message)
 
 int launchMailProgram(const MapiMessage &message)
 {
-    const LauncherLookup launcher = lookUpLauncher(mailLauncherName());
-    if (launcher.state == LauncherState::Missing)
+    const TLauncherLookup launcher = lookUpLauncher(mailLauncherName());
+    if (launcher.state == TLauncherState::Missing)
         return kLauncherNotFound;
-    if (launcher.state == LauncherState::NotExecutable)
+    if (launcher.state == TLauncherState::NotExecutable)
         return kLauncherNotRunnable;
 
     QProcess process;
@@ -156,4 +156,4 @@ int launchMailProgram(const MapiMessage &message)
     return process.exitCode();
 }
 
-} // namespace zindle::mapi
+} // namespace zindle

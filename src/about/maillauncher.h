@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zindle::mapi {
+namespace zindle {
 
 // The launcher's name, or a path to it; read at each request. Names are
 // looked up on PATH.
@@ -40,4 +40,4 @@ QStringList mailLauncherArguments(const MapiMessage &message);
 // Starts the launcher for the message and waits until it exits.
 int launchMailProgram(const MapiMessage &message);
 
-} // namespace zindle::mapi
+} // namespace zindle

@@ -2,27 +2,27 @@
 
 #include "maillauncher.h"
 
-namespace zindle::mapi {
+namespace zindle {
 
 namespace {
 
-    void fillRecipient(
-        MapiRecipDesc &recipient, quint32 recipClass, const QString &name, const QString &address)
-    {
-        recipient = MapiRecipDesc {};
-        recipient.ulRecipClass = recipClass;
-        recipient.lpszName = name.isEmpty() ? &address : &name;
-        recipient.lpszAddress = &address;
-    }
+void fillRecipient(
+    MapiRecipDesc &recipient, quint32 recipClass, const QString &name, const QString &address)
+{
+    recipient = MapiRecipDesc {};
+    recipient.ulRecipClass = recipClass;
+    recipient.lpszName = name.isEmpty() ? &address : &name;
+    recipient.lpszAddress = &address;
+}
 
-    const QString *textOrNull(const QString &text)
-    {
-        return text.isEmpty() ? nullptr : &text;
-    }
+const QString *textOrNull(const QString &text)
+{
+    return text.isEmpty() ? nullptr : &text;
+}
 
 } // namespace
 
-void BuildMailMessage(MailRecords &records, const QString &Subject, const QString &Body,
+void buildMailMessage(TMailRecords &records, const QString &Subject, const QString &Body,
     const QString &AttachmentPath, const QString &FromName, const QString &FromAddress,
     const QString &ToName, const QString &ToAddress, const QString &CcName,
     const QString &CcAddress, const QString &BccName, const QString &BccAddress)
@@ -37,16 +37,16 @@ void BuildMailMessage(MailRecords &records, const QString &Subject, const QStrin
         message.lpOriginator = &records.originator;
     }
 
-    struct Entry
+    struct TRecipientEntry
     {
         quint32 recipClass;
         const QString &name;
         const QString &address;
     };
-    const Entry entries[] = { { MAPI_TO, ToName, ToAddress }, { MAPI_CC, CcName, CcAddress },
-        { MAPI_BCC, BccName, BccAddress } };
+    const TRecipientEntry entries[] = { { MAPI_TO, ToName, ToAddress },
+        { MAPI_CC, CcName, CcAddress }, { MAPI_BCC, BccName, BccAddress } };
     quint32 count = 0;
-    for (const Entry &entry : entries) {
+    for (const TRecipientEntry &entry : entries) {
         if (entry.address.isEmpty())
             continue;
         fillRecipient(records.recips[count], entry.recipClass, entry.name, entry.address);
@@ -64,8 +64,6 @@ void BuildMailMessage(MailRecords &records, const QString &Subject, const QStrin
     }
 }
 
-} // namespace zindle::mapi
-
 int SendMailMessage(const QString &Subject, const QString &Body, const QString &AttachmentPath,
     const QString &FromName, const QString &FromAddress, const QString &ToName,
     const QString &ToAddress, const QString &CcName, const QString &CcAddress,
@@ -73,8 +71,10 @@ int SendMailMessage(const QString &Subject, const QString &Body, const QString &
 {
     // The whole message exists before the launcher is looked for, whether or
     // not there is one.
-    zindle::mapi::MailRecords records;
-    zindle::mapi::BuildMailMessage(records, Subject, Body, AttachmentPath, FromName, FromAddress,
-        ToName, ToAddress, CcName, CcAddress, BccName, BccAddress);
-    return zindle::mapi::launchMailProgram(records.message);
+    TMailRecords records;
+    buildMailMessage(records, Subject, Body, AttachmentPath, FromName, FromAddress, ToName,
+        ToAddress, CcName, CcAddress, BccName, BccAddress);
+    return launchMailProgram(records.message);
 }
+
+} // namespace zindle

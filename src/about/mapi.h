@@ -11,7 +11,7 @@
 #include <QtGlobal>
 #include <array>
 
-namespace zindle::mapi {
+namespace zindle {
 
 // Recipient classes (ulRecipClass).
 inline constexpr quint32 MAPI_ORIG = 0;
@@ -63,11 +63,11 @@ struct MapiMessage
 
 // The storage of one request: the message and the records it points at. It
 // points into itself, so it stays where it was made.
-struct MailRecords
+struct TMailRecords
 {
-    MailRecords() = default;
-    MailRecords(const MailRecords &) = delete;
-    MailRecords &operator=(const MailRecords &) = delete;
+    TMailRecords() = default;
+    TMailRecords(const TMailRecords &) = delete;
+    TMailRecords &operator=(const TMailRecords &) = delete;
 
     MapiMessage message;
     MapiRecipDesc originator;
@@ -75,4 +75,4 @@ struct MailRecords
     MapiFileDesc file;
 };
 
-} // namespace zindle::mapi
+} // namespace zindle

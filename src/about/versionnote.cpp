@@ -14,9 +14,9 @@
 #error "The build must define ZINDLE_VERSION_PART1 to ZINDLE_VERSION_PART4"
 #endif
 
-namespace {
+namespace zindle {
 
-using namespace zindle::versionnote;
+namespace {
 
 static_assert(ZINDLE_VERSION_PART1 >= 0 && ZINDLE_VERSION_PART1 <= 0xFFFF, "part 1 is 16 bits");
 static_assert(ZINDLE_VERSION_PART2 >= 0 && ZINDLE_VERSION_PART2 <= 0xFFFF, "part 2 is 16 bits");
@@ -25,29 +25,31 @@ static_assert(ZINDLE_VERSION_PART4 >= 0 && ZINDLE_VERSION_PART4 <= 0xFFFF, "part
 
 // An ELF note: three 32-bit header words, then the name and the descriptor,
 // each padded to a multiple of four bytes.
-struct VersionNote
+struct TVersionNote
 {
     std::uint32_t namesz;
     std::uint32_t descsz;
     std::uint32_t type;
-    char name[(kNameSize + 3) / 4 * 4];
-    std::uint32_t desc[kDescSize / 4];
+    char name[(kVersionNoteNameSize + 3) / 4 * 4];
+    std::uint32_t desc[kVersionNoteDescSize / 4];
 };
 
-static_assert(sizeof(VersionNote) == 12 + (kNameSize + 3) / 4 * 4 + kDescSize, "no hidden padding");
+static_assert(
+    sizeof(TVersionNote) == 12 + (kVersionNoteNameSize + 3) / 4 * 4 + kVersionNoteDescSize,
+    "no hidden padding");
 
 constexpr std::uint32_t versionWord(unsigned high, unsigned low)
 {
     return (std::uint32_t(high) << 16) | std::uint32_t(low);
 }
 
-constexpr char kPaddedName[sizeof(VersionNote::name)]
+constexpr char kPaddedName[sizeof(TVersionNote::name)]
     = { 'Z', 'i', 'n', 'd', 'l', 'e', '\0', '\0' };
 
 constexpr bool paddedNameMatches()
 {
-    for (std::uint32_t i = 0; i < kNameSize; ++i) {
-        if (kPaddedName[i] != kName[i])
+    for (std::uint32_t i = 0; i < kVersionNoteNameSize; ++i) {
+        if (kPaddedName[i] != kVersionNoteName[i])
             return false;
     }
     return true;
@@ -57,11 +59,13 @@ static_assert(paddedNameMatches(), "the note's name is the one the reader looks 
 
 // Internal linkage is enough: "used" keeps the object and the section
 // attribute puts it where the reader looks.
-__attribute__((section(".note.zindle.version"), used, aligned(4))) const VersionNote versionNote
-    = { kNameSize, kDescSize, kType,
+__attribute__((section(".note.zindle.version"), used, aligned(4))) const TVersionNote versionNote
+    = { kVersionNoteNameSize, kVersionNoteDescSize, kVersionNoteType,
           { kPaddedName[0], kPaddedName[1], kPaddedName[2], kPaddedName[3], kPaddedName[4],
               kPaddedName[5], kPaddedName[6], kPaddedName[7] },
           { versionWord(ZINDLE_VERSION_PART1, ZINDLE_VERSION_PART2),
               versionWord(ZINDLE_VERSION_PART3, ZINDLE_VERSION_PART4) } };
 
 } // namespace
+
+} // namespace zindle

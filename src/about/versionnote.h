@@ -11,16 +11,16 @@
 
 #include <cstdint>
 
-namespace zindle::versionnote {
+namespace zindle {
 
 // The note's owner name; namesz counts the terminating zero.
-inline constexpr char kName[] = "Zindle";
-inline constexpr std::uint32_t kNameSize = sizeof(kName);
+inline constexpr char kVersionNoteName[] = "Zindle";
+inline constexpr std::uint32_t kVersionNoteNameSize = sizeof(kVersionNoteName);
 // The note type within the "Zindle" name space.
-inline constexpr std::uint32_t kType = 1;
+inline constexpr std::uint32_t kVersionNoteType = 1;
 // Two 32-bit words: the file version's most and least significant halves.
-inline constexpr std::uint32_t kDescSize = 8;
+inline constexpr std::uint32_t kVersionNoteDescSize = 8;
 // The section the note lives in (allocated, so the loader maps it too).
-inline constexpr char kSectionName[] = ".note.zindle.version";
+inline constexpr char kVersionNoteSection[] = ".note.zindle.version";
 
-} // namespace zindle::versionnote
+} // namespace zindle

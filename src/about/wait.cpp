@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+namespace zindle {
+
 namespace {
 
 // The desktop's standard icon size, as the layout below counts with it.
@@ -21,7 +23,7 @@ TfrmWait::TfrmWait(QWidget *owner)
     , ui(std::make_unique<Ui::frmWait>())
 {
     ui->setupUi(this);
-    setFont(zindle::forms::formFont());
+    setFont(formFont());
     setFixedSize(size());
     ui->lblCaption->adjustSize();
     FormCreate();
@@ -65,7 +67,7 @@ void TfrmWait::FormShow()
 
     // As wide as the caption needs, with a right margin as wide as the icon's left one.
     setFixedSize(ui->lblCaption->width() + ui->lblCaption->x() + FIcon->x(), height());
-    zindle::forms::centerOnScreen(this);
+    centerOnScreen(this);
     QApplication::processEvents();
 }
 
@@ -75,3 +77,5 @@ void TfrmWait::FormDestroy()
     delete FIcon;
     FIcon = nullptr;
 }
+
+} // namespace zindle

@@ -11,6 +11,8 @@ namespace Ui {
 class frmWait;
 }
 
+namespace zindle {
+
 class TfrmWait final : public QDialog
 {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     // Made at creation but placed on the window only when it is shown.
     QLabel *FIcon = nullptr;
 };
+
+} // namespace zindle

@@ -2,7 +2,9 @@
 
 #include <QTextBoundaryFinder>
 
-std::vector<qsizetype> GraphemeStarts(const QString &text)
+namespace zindle {
+
+std::vector<qsizetype> graphemeStarts(const QString &text)
 {
     std::vector<qsizetype> starts;
     if (text.isEmpty()) {
@@ -20,7 +22,7 @@ std::vector<qsizetype> GraphemeStarts(const QString &text)
     return starts;
 }
 
-qsizetype CountGraphemes(const QString &text)
+qsizetype countGraphemes(const QString &text)
 {
     if (text.isEmpty())
         return 0;
@@ -30,3 +32,5 @@ qsizetype CountGraphemes(const QString &text)
         ++count;
     return count;
 }
+
+} // namespace zindle

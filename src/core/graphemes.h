@@ -10,9 +10,13 @@
 #include <QStringView>
 #include <vector>
 
+namespace zindle {
+
 // The number of user-perceived characters of text.
-qsizetype CountGraphemes(const QString &text);
+qsizetype countGraphemes(const QString &text);
 
 // The UTF-16 offset where each user-perceived character starts, followed by
 // text.size(): character i spans [starts[i], starts[i + 1]).
-std::vector<qsizetype> GraphemeStarts(const QString &text);
+std::vector<qsizetype> graphemeStarts(const QString &text);
+
+} // namespace zindle

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <random>
 
+namespace zindle {
+
 namespace {
 
-std::mt19937 &RandomEngine()
+std::mt19937 &randomEngine()
 {
     static std::mt19937 engine;
     return engine;
@@ -17,12 +19,12 @@ void Randomize()
 {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     std::seed_seq seq { quint32(ticks), quint32(quint64(ticks) >> 32) };
-    RandomEngine().seed(seq);
+    randomEngine().seed(seq);
 }
 
-void SeedRandom(quint32 seed)
+void seedRandom(quint32 seed)
 {
-    RandomEngine().seed(seed);
+    randomEngine().seed(seed);
 }
 
 quint32 Random(quint32 n)
@@ -30,5 +32,7 @@ quint32 Random(quint32 n)
     if (n == 0)
         return 0;
     std::uniform_int_distribution<quint32> draw(0, n - 1);
-    return draw(RandomEngine());
+    return draw(randomEngine());
 }
+
+} // namespace zindle

@@ -2,12 +2,14 @@
 //
 // Positions and lengths count user-perceived characters (graphemes.h), not
 // UTF-16 units, so a run never splits an emoji or a letter from its accent.
-// An implementation must answer CharacterAt and select a character in
+// An implementation must answer characterAt and select a character in
 // amortised constant time: a run asks once per character.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
+
+namespace zindle {
 
 class TStylingEditor
 {
@@ -17,12 +19,12 @@ public:
     // Called on the main thread when the run starts and when it ends (before
     // the completion handler), so an editor can batch the run's edits into
     // one undo step and one re-layout.
-    virtual void BeginRun() { }
-    virtual void EndRun() { }
+    virtual void beginRun() { }
+    virtual void endRun() { }
 
     // The user-perceived character at position, as text; empty at or past
     // the end. A paragraph break reads as "\n".
-    virtual QString CharacterAt(quint32 position) const = 0;
+    virtual QString characterAt(quint32 position) const = 0;
 
     // Puts the selection's start at position (clamped to the end).
     virtual void SetSelStart(quint32 position) = 0;
@@ -36,3 +38,5 @@ public:
     // Gives the selected characters this size in points; nothing else changes.
     virtual void SetSelFontSize(qint32 points) = 0;
 };
+
+} // namespace zindle

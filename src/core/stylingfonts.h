@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace zindle {
+
 class TStylingFonts
 {
 public:
@@ -13,5 +15,7 @@ public:
     virtual int Count() const = 0;
 
     // The font face name at index (0 <= index < Count()).
-    virtual QString Name(int index) const = 0;
+    virtual QString name(int index) const = 0;
 };
+
+} // namespace zindle

@@ -4,19 +4,21 @@
 
 #include <QStringList>
 
+namespace zindle {
+
 namespace {
 
 constexpr char16_t kCR = u'\r';
 constexpr char16_t kLF = u'\n';
 constexpr char16_t kSpace = u' ';
 
-QChar LowerChar(QChar c)
+QChar lowerChar(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
 }
 
-QChar UpperChar(QChar c)
+QChar upperChar(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
@@ -26,7 +28,7 @@ QChar UpperChar(QChar c)
 // marks end a line here; QTextDocument::toPlainText would also turn every
 // no-break space into a space, which would then start a word and be skipped
 // by the font cycle.
-QString EditorLines(QString raw)
+QString editorLines(QString raw)
 {
     for (QChar &c : raw) {
         switch (c.unicode()) {
@@ -65,19 +67,19 @@ QString StripLineBreaks(const QString &text)
     return result;
 }
 
-QString LowerCase(const QString &text)
+QString lowerCase(const QString &text)
 {
     QString result = text;
     for (QChar &c : result)
-        c = LowerChar(c);
+        c = lowerChar(c);
     return result;
 }
 
-QString UpperCase(const QString &text)
+QString upperCase(const QString &text)
 {
     QString result = text;
     for (QChar &c : result)
-        c = UpperChar(c);
+        c = upperChar(c);
     return result;
 }
 
@@ -89,22 +91,22 @@ QString MixedCase(const QString &text)
         if (c == kSpace) {
             wordStart = true;
         } else if (wordStart) {
-            c = UpperChar(c);
+            c = upperChar(c);
             wordStart = false;
         } else {
-            c = LowerChar(c);
+            c = lowerChar(c);
         }
     }
     return result;
 }
 
-QString ConvertCase(const QString &text, TCaseMode mode)
+QString convertCase(const QString &text, TCaseMode mode)
 {
     switch (mode) {
     case cmLower:
-        return LowerCase(text);
+        return lowerCase(text);
     case cmUpper:
-        return UpperCase(text);
+        return upperCase(text);
     case cmMixed:
         return MixedCase(text);
     case cmAsIs:
@@ -113,11 +115,13 @@ QString ConvertCase(const QString &text, TCaseMode mode)
     return text;
 }
 
-TPreparedText PrepareText(const QString &rawText, TCaseMode mode)
+TPreparedText prepareText(const QString &rawText, TCaseMode mode)
 {
-    const QString stripped = StripLineBreaks(EditorLines(rawText));
+    const QString stripped = StripLineBreaks(editorLines(rawText));
     // The conversions change only A-Z and a-z, which never join or split a
     // user-perceived character, so the count holds for the converted text.
-    const qsizetype length = CountGraphemes(stripped);
-    return { ConvertCase(stripped, mode), length };
+    const qsizetype length = countGraphemes(stripped);
+    return { convertCase(stripped, mode), length };
 }
+
+} // namespace zindle

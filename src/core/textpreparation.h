@@ -1,5 +1,5 @@
 // Text preparation before a styling run: line-break removal and case modes,
-// and PrepareText, which applies them to the editor's text in the order the
+// and prepareText, which applies them to the editor's text in the order the
 // Update command needs.
 //
 // Every function here is pure: it takes a text and returns a new one, touching
@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace zindle {
+
 // The case mode; the numbers are what the settings file stores.
 enum TCaseMode { cmLower = 0, cmUpper = 1, cmMixed = 2, cmAsIs = 3 };
 
@@ -19,10 +21,10 @@ enum TCaseMode { cmLower = 0, cmUpper = 1, cmMixed = 2, cmAsIs = 3 };
 QString StripLineBreaks(const QString &text);
 
 // A-Z become a-z; every other character stays.
-QString LowerCase(const QString &text);
+QString lowerCase(const QString &text);
 
 // a-z become A-Z; every other character stays.
-QString UpperCase(const QString &text);
+QString upperCase(const QString &text);
 
 // The first character after each space (and the text's first character) after
 // the Upper rule, every other one after the Lower rule. Only the space starts
@@ -31,7 +33,7 @@ QString MixedCase(const QString &text);
 
 // The conversion of the given mode; cmAsIs, and any number outside the four
 // modes, leaves the text as it is.
-QString ConvertCase(const QString &text, TCaseMode mode);
+QString convertCase(const QString &text, TCaseMode mode);
 
 // The text a styling run works on, and its length in user-perceived
 // characters (the run's count of steps).
@@ -46,4 +48,6 @@ struct TPreparedText
 // paragraph, line and frame marks end a line; then StripLineBreaks and the
 // case mode's conversion. No-break spaces stay as they are, so they join
 // words as the user typed them.
-TPreparedText PrepareText(const QString &rawText, TCaseMode mode);
+TPreparedText prepareText(const QString &rawText, TCaseMode mode);
+
+} // namespace zindle

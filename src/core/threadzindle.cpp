@@ -10,11 +10,13 @@
 #include <QPointer>
 #include <algorithm>
 
+namespace zindle {
+
 namespace {
 
 constexpr quint32 kProgressEvery = 50;
 
-bool IsSpaceOrLineBreak(const QString &character)
+bool isSpaceOrLineBreak(const QString &character)
 {
     if (character.size() != 1)
         return false;
@@ -50,7 +52,7 @@ void TThreadZindle::StartRun(std::unique_ptr<TStylingEditor> editor,
     FLength = length;
     if (FLength == 0)
         Terminate(); // the progress divides by the length: nothing to style.
-    FEditor->BeginRun();
+    FEditor->beginRun();
     FState = TRunState::Running;
     start();
 }
@@ -65,7 +67,7 @@ bool TThreadZindle::Terminated() const
     return FTerminated.load();
 }
 
-void TThreadZindle::StopAndWait()
+void TThreadZindle::stopAndWait()
 {
     Terminate();
     if (FState == TRunState::Created || FState == TRunState::Completing)
@@ -116,27 +118,27 @@ void TThreadZindle::StyleNextChar()
         Terminate();
         return;
     }
-    if (!IsSpaceOrLineBreak(FEditor->CharacterAt(FPos)))
+    if (!isSpaceOrLineBreak(FEditor->characterAt(FPos)))
         ++FCycleCount;
     FEditor->SetSelStart(FPos);
     FEditor->SetSelLength(1);
-    FEditor->SetSelFontName(FFonts->Name(int(NextFontIndex(count))));
-    FEditor->SetSelFontSize(NextSize());
+    FEditor->SetSelFontName(FFonts->name(int(nextFontIndex(count))));
+    FEditor->SetSelFontSize(nextSize());
     if (FPos % kProgressEvery == 0)
-        ShowProgress();
+        showProgress();
     ++FPos;
     if (FPos >= FLength)
         Terminate();
 }
 
-quint32 TThreadZindle::NextFontIndex(int count)
+quint32 TThreadZindle::nextFontIndex(int count)
 {
     if (FCycle)
         return FCycleCount % quint32(count);
     return Random(quint32(count));
 }
 
-qint32 TThreadZindle::NextSize()
+qint32 TThreadZindle::nextSize()
 {
     if (FSameSize)
         return FMaxSize;
@@ -147,7 +149,7 @@ qint32 TThreadZindle::NextSize()
     return qint32(low + Random(quint32(high - low)));
 }
 
-void TThreadZindle::ShowProgress()
+void TThreadZindle::showProgress()
 {
     const double fraction = double(FPos) / double(FLength);
     FProgress->SetPosition(int(fraction * 100.0));
@@ -156,7 +158,9 @@ void TThreadZindle::ShowProgress()
 void TThreadZindle::DoTerminate()
 {
     FState = TRunState::Completing;
-    FEditor->EndRun();
+    FEditor->endRun();
     Q_EMIT OnTerminate(this);
     FState = TRunState::Completed;
 }
+
+} // namespace zindle

@@ -21,7 +21,7 @@
 // once, however the run ended. When the thread has finished, the worker
 // deletes itself (deleteLater); the caller only ever holds a QPointer. A
 // caller that must see the run over before it goes on (a closing window)
-// calls StopAndWait, which waits for the completion and the thread, never for
+// calls stopAndWait, which waits for the completion and the thread, never for
 // the deletion: a deferred delete is not delivered in every nested loop.
 //
 // A step's rules: the cycle counter counts the characters that are not a
@@ -40,6 +40,8 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+
+namespace zindle {
 
 class TStylingEditor;
 class TStylingFonts;
@@ -75,7 +77,7 @@ public:
     // whose run never started; called from the completion handler itself it
     // only sets the flag, since the thread is waiting for that handler. It
     // must not be called from inside a step.
-    void StopAndWait();
+    void stopAndWait();
 
 Q_SIGNALS:
     // Emitted on the main thread once Execute has returned and the editor's
@@ -92,9 +94,9 @@ private:
     void DoTerminate();
     void Synchronize(void (TThreadZindle::*method)());
 
-    quint32 NextFontIndex(int count);
-    qint32 NextSize();
-    void ShowProgress();
+    quint32 nextFontIndex(int count);
+    qint32 nextSize();
+    void showProgress();
 
     std::unique_ptr<TStylingFonts> FFonts;
     std::unique_ptr<TStylingEditor> FEditor;
@@ -111,3 +113,5 @@ private:
     enum class TRunState { Created, Running, Completing, Completed };
     TRunState FState = TRunState::Created;
 };
+
+} // namespace zindle

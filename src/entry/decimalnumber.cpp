@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+namespace zindle {
+
 namespace {
 
 bool isDigit(QChar c)
@@ -22,7 +24,7 @@ qsizetype takeDigits(const QString &text, qsizetype &i, std::string &out)
 
 } // namespace
 
-std::optional<TDecimalNumber> ReadDecimalNumber(const QString &text)
+std::optional<TDecimalNumber> readDecimalNumber(const QString &text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == u' ')
@@ -65,3 +67,5 @@ std::optional<TDecimalNumber> ReadDecimalNumber(const QString &text)
         return std::nullopt;
     return number;
 }
+
+} // namespace zindle

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace zindle {
+
 struct TDecimalNumber
 {
     // The value rounded to a 32-bit float.
@@ -15,4 +17,6 @@ struct TDecimalNumber
 // exponent (E or e, an optional sign and one or more digits), and nothing
 // else. "." and "-." read as 0. Empty when text is no number or its value lies
 // beyond the range of a 32-bit float.
-std::optional<TDecimalNumber> ReadDecimalNumber(const QString &text);
+std::optional<TDecimalNumber> readDecimalNumber(const QString &text);
+
+} // namespace zindle

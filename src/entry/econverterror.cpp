@@ -1,5 +1,7 @@
 #include "econverterror.h"
 
+namespace zindle {
+
 EConvertError::EConvertError(const QString &message)
     : std::runtime_error(message.toStdString())
 { }
@@ -8,3 +10,5 @@ QString EConvertError::message() const
 {
     return QString::fromStdString(what());
 }
+
+} // namespace zindle

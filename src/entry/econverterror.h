@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace zindle {
+
 // Derived from std::runtime_error so that the application's error box shows
 // it like any other handler error; what() holds the message in UTF-8.
 class EConvertError : public std::runtime_error
@@ -14,3 +16,5 @@ public:
     // The message as the user sees it, without the full stop the error box adds.
     QString message() const;
 };
+
+} // namespace zindle

@@ -3,6 +3,8 @@
 #include "decimalnumber.h"
 #include "keycodes.h"
 
+namespace zindle {
+
 namespace {
 
 constexpr qsizetype kTailLength = 10;
@@ -16,7 +18,7 @@ bool isJudged(quint8 key)
 bool isRefused(const QString &t, quint8 key, const TNumericLimits &limits)
 {
     const bool loneMinus = t == u"-";
-    const std::optional<TDecimalNumber> number = ReadDecimalNumber(t);
+    const std::optional<TDecimalNumber> number = readDecimalNumber(t);
     if (!number && !loneMinus)
         return true;
     const float v = loneMinus ? 0.0f : number->value;
@@ -38,7 +40,7 @@ bool isRefused(const QString &t, quint8 key, const TNumericLimits &limits)
 
 } // namespace
 
-QString WouldBeText(const QString &text, qsizetype selStart, qsizetype selLength, QChar key)
+QString wouldBeText(const QString &text, qsizetype selStart, qsizetype selLength, QChar key)
 {
     const qsizetype start = qBound<qsizetype>(0, selStart, text.size());
     const qsizetype after = qBound<qsizetype>(start, start + selLength, text.size());
@@ -54,6 +56,8 @@ TKeyVerdict FilterNumericKey(const QString &text, qsizetype selStart, qsizetype 
         return TKeyVerdict::Drop;
     if (!isJudged(key))
         return TKeyVerdict::Refuse;
-    const QString t = WouldBeText(text, selStart, selLength, QChar(char16_t(key)));
+    const QString t = wouldBeText(text, selStart, selLength, QChar(char16_t(key)));
     return isRefused(t, key, limits) ? TKeyVerdict::Refuse : TKeyVerdict::Pass;
 }
+
+} // namespace zindle

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+namespace zindle {
+
 enum class TKeyVerdict {
     Pass, // the box inserts the key as usual
     Drop, // nothing is inserted and nothing sounds (Enter, Ctrl+Enter)
@@ -25,4 +27,6 @@ TKeyVerdict FilterNumericKey(const QString &text, qsizetype selStart, qsizetype 
 
 // The would-be text: the text in front of the selection, the key, and at most
 // ten characters that follow the selection.
-QString WouldBeText(const QString &text, qsizetype selStart, qsizetype selLength, QChar key);
+QString wouldBeText(const QString &text, qsizetype selStart, qsizetype selLength, QChar key);
+
+} // namespace zindle

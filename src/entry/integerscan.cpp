@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+namespace zindle {
+
 namespace {
 
-int DigitValue(QChar c, int base)
+int digitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
     int digit = -1;
@@ -21,7 +23,7 @@ int DigitValue(QChar c, int base)
 
 } // namespace
 
-IntegerScan ScanInteger(const QString &text)
+TIntegerScan scanInteger(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -44,7 +46,7 @@ IntegerScan ScanInteger(const QString &text)
     qsizetype digits = 0;
     bool overflow = false;
     for (; i < n; ++i) {
-        const int digit = DigitValue(text.at(i), base);
+        const int digit = digitValue(text.at(i), base);
         if (digit < 0)
             break;
         const std::int64_t next = magnitude * base + digit;
@@ -55,7 +57,7 @@ IntegerScan ScanInteger(const QString &text)
         magnitude = next;
         ++digits;
     }
-    IntegerScan scan;
+    TIntegerScan scan;
     scan.complete = digits > 0 && i == n && !overflow;
     if (scan.complete)
         scan.value = static_cast<int>(negative ? -magnitude : magnitude);
@@ -64,3 +66,5 @@ IntegerScan ScanInteger(const QString &text)
             = static_cast<int>(std::min<std::int64_t>(magnitude, std::numeric_limits<int>::max()));
     return scan;
 }
+
+} // namespace zindle

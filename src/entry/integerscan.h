@@ -3,7 +3,9 @@
 
 #include <QString>
 
-struct IntegerScan
+namespace zindle {
+
+struct TIntegerScan
 {
     // True when the whole text is a whole number within the signed 32-bit range.
     bool complete = false;
@@ -14,4 +16,6 @@ struct IntegerScan
     int value = 0;
 };
 
-IntegerScan ScanInteger(const QString &text);
+TIntegerScan scanInteger(const QString &text);
+
+} // namespace zindle

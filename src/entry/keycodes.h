@@ -5,7 +5,11 @@
 
 #include <QtGlobal>
 
+namespace zindle {
+
 inline constexpr quint8 kKeyBackspace = 8;
 inline constexpr quint8 kKeyCtrlEnter = 10;
 inline constexpr quint8 kKeyEnter = 13;
 inline constexpr quint8 kKeyCtrlBackspace = 127;
+
+} // namespace zindle

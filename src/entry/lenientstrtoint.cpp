@@ -2,7 +2,11 @@
 
 #include "integerscan.h"
 
-int LenientStrToInt(const QString &text)
+namespace zindle {
+
+int lenientStrToInt(const QString &text)
 {
-    return ScanInteger(text).value;
+    return scanInteger(text).value;
 }
+
+} // namespace zindle

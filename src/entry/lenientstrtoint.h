@@ -3,8 +3,12 @@
 
 #include <QString>
 
-// text's value when StrToInt accepts it; otherwise the number formed by the
+namespace zindle {
+
+// text's value when strToInt accepts it; otherwise the number formed by the
 // digits read before the first character that does not fit, without a sign
 // ("12x" and "-12x" give 12, " 7 " gives 7), or 0 when no digit was read
 // (the empty text, a lone minus sign).
-int LenientStrToInt(const QString &text);
+int lenientStrToInt(const QString &text);
+
+} // namespace zindle

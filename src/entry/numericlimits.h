@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace zindle {
+
 struct TNumericLimits
 {
     // Most characters allowed after the decimal point; 0 allows no point.
@@ -16,3 +18,5 @@ struct TNumericLimits
     // sign is exempt.
     quint8 MaxLength = 0;
 };
+
+} // namespace zindle

@@ -2,7 +2,7 @@
 //
 // Two boxes hold whole numbers of points as text: the size (or, in random-size
 // mode, the largest size) and the smallest size. Every value is read with the
-// strict StrToInt, so a rule that meets a box which holds no whole number
+// strict strToInt, so a rule that meets a box which holds no whole number
 // throws EConvertError and stops at that point: the rules that correct the
 // boxes work on a TSizeTexts in place, so that a change made before the
 // failing reading is kept, as the window must show it.
@@ -11,6 +11,8 @@
 #include "numericlimits.h"
 
 #include <QString>
+
+namespace zindle {
 
 enum class TSizeMode { SameSize, RandomSizes };
 enum class TSizeBox { FontSize, MinFont };
@@ -26,24 +28,26 @@ inline constexpr int kLargestSize = 100;
 
 // The limits of a key typed into box. In random-size mode the other box is
 // read (and may throw).
-TNumericLimits SizeKeyLimits(TSizeMode mode, TSizeBox box, const TSizeTexts &texts);
+TNumericLimits sizeKeyLimits(TSizeMode mode, TSizeBox box, const TSizeTexts &texts);
 
 // The characters of value written as a whole decimal number, a minus sign
 // included.
-quint8 DecimalWidth(int value);
+quint8 decimalWidth(int value);
 
 // The limit of a spin step on the spin button of box. In random-size mode the
 // up step of the minimum and the down step of the maximum read the other box
 // (and may throw).
-int SpinLimit(TSizeMode mode, TSizeBox box, bool up, const TSizeTexts &texts);
+int spinLimit(TSizeMode mode, TSizeBox box, bool up, const TSizeTexts &texts);
 
 // The box's text after one spin step: the lenient value moved by one and held
 // at limit on the side of the step only.
-QString SteppedSize(const QString &text, bool up, int limit);
+QString steppedSize(const QString &text, bool up, int limit);
 
 // The corrections made when the focus leaves box; nothing in same-size mode.
-void ApplyExitRule(TSizeMode mode, TSizeBox box, TSizeTexts &texts);
+void applyExitRule(TSizeMode mode, TSizeBox box, TSizeTexts &texts);
 
 // The correction made when random-size mode is entered: the minimum is no
 // larger than the maximum.
-void ApplyRandomModeCorrection(TSizeTexts &texts);
+void applyRandomModeCorrection(TSizeTexts &texts);
+
+} // namespace zindle

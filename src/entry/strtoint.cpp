@@ -3,24 +3,28 @@
 #include "econverterror.h"
 #include "integerscan.h"
 
-int StrToInt(const QString &text)
+namespace zindle {
+
+int strToInt(const QString &text)
 {
     int value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError(InvalidIntegerMessage(text));
+    if (!tryStrToInt(text, value))
+        throw EConvertError(invalidIntegerMessage(text));
     return value;
 }
 
-bool TryStrToInt(const QString &text, int &value)
+bool tryStrToInt(const QString &text, int &value)
 {
-    const IntegerScan scan = ScanInteger(text);
+    const TIntegerScan scan = scanInteger(text);
     if (!scan.complete)
         return false;
     value = scan.value;
     return true;
 }
 
-QString InvalidIntegerMessage(const QString &text)
+QString invalidIntegerMessage(const QString &text)
 {
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
+
+} // namespace zindle

@@ -10,13 +10,17 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace zindle {
+
 // Reads text as a whole number; throws EConvertError with the message
 // "'<text>' is not a valid integer value" when text is no whole number.
-int StrToInt(const QString &text);
+int strToInt(const QString &text);
 
 // The same rules without the error: true and value set when text is a whole
 // number, false and value untouched otherwise.
-bool TryStrToInt(const QString &text, int &value);
+bool tryStrToInt(const QString &text, int &value);
 
 // The message of the conversion error for text.
-QString InvalidIntegerMessage(const QString &text);
+QString invalidIntegerMessage(const QString &text);
+
+} // namespace zindle

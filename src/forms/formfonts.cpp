@@ -4,11 +4,11 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace zindle::forms {
+namespace zindle {
 
 namespace {
-    constexpr int kDesignFormHeight = 11;
-    constexpr qreal kDesignFormPoints = 8;
+constexpr int kDesignFormHeight = 11;
+constexpr qreal kDesignFormPoints = 8;
 } // namespace
 
 QFont formFont()
@@ -40,4 +40,4 @@ void centerOnScreen(QWidget *window)
     window->move(frame.topLeft());
 }
 
-} // namespace zindle::forms
+} // namespace zindle

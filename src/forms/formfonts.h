@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace zindle::forms {
+namespace zindle {
 
 // The desktop's default UI face at the design's 8 points.
 QFont formFont();
@@ -22,4 +22,4 @@ QFont fontOfDesignHeight(QFont base, int designHeight);
 // Moves a top-level window to the middle of its screen's available area.
 void centerOnScreen(QWidget *window);
 
-} // namespace zindle::forms
+} // namespace zindle

@@ -7,12 +7,16 @@
 
 #include <QMimeData>
 
-QMimeData *ClipboardFormsFromSelection(const QTextCursor &selection)
+namespace zindle {
+
+QMimeData *clipboardFormsFromSelection(const QTextCursor &selection)
 {
-    const TStyledText styled = StyledSelection(selection);
+    const TStyledText styled = styledSelection(selection);
     auto *data = new QMimeData;
-    data->setData(kClipboardFormats.at(0), RtfFromStyledText(styled));
-    data->setHtml(HtmlFromStyledText(styled));
-    data->setText(PlainTextFromStyledText(styled));
+    data->setData(kClipboardFormats.at(0), rtfFromStyledText(styled));
+    data->setHtml(htmlFromStyledText(styled));
+    data->setText(plainTextFromStyledText(styled));
     return data;
 }
+
+} // namespace zindle

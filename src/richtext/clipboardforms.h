@@ -10,9 +10,13 @@
 class QMimeData;
 class QTextCursor;
 
+namespace zindle {
+
 inline const QStringList kClipboardFormats { QStringLiteral("text/rtf"),
     QStringLiteral("text/html"), QStringLiteral("text/plain") };
 
 // A new QMimeData with the three forms of the cursor's selection; the caller
 // (usually the clipboard) takes ownership.
-QMimeData *ClipboardFormsFromSelection(const QTextCursor &selection);
+QMimeData *clipboardFormsFromSelection(const QTextCursor &selection);
+
+} // namespace zindle

@@ -5,10 +5,12 @@
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
+namespace zindle {
+
 namespace {
 
 // Every name that some installed font gives as one of its families.
-QSet<QString> FontconfigFamilyNames()
+QSet<QString> fontconfigFamilyNames()
 {
     QSet<QString> names;
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
@@ -32,7 +34,7 @@ QSet<QString> FontconfigFamilyNames()
 
 } // namespace
 
-QString FamilyOfListedName(const QString &name)
+QString familyOfListedName(const QString &name)
 {
     // Qt appends the foundry as " [foundry]"; a family's own name ends in "]"
     // only in that form.
@@ -42,14 +44,14 @@ QString FamilyOfListedName(const QString &name)
     return open > 0 ? name.left(open) : name;
 }
 
-QStringList InstalledFamilies()
+QStringList installedFamilies()
 {
     QStringList families;
     QSet<QString> seen;
-    const QSet<QString> known = FontconfigFamilyNames();
+    const QSet<QString> known = fontconfigFamilyNames();
     const QStringList listed = QFontDatabase::families();
     for (const QString &name : listed) {
-        const QString family = FamilyOfListedName(name);
+        const QString family = familyOfListedName(name);
         if (known.contains(family) && !seen.contains(family)) {
             seen.insert(family);
             families.append(family);
@@ -58,10 +60,12 @@ QStringList InstalledFamilies()
     return families;
 }
 
-QString SavedFontFamily(const QString &saved, const QStringList &installedFamilies)
+QString savedFontFamily(const QString &saved, const QStringList &installedFamilies)
 {
-    const QString family = FamilyOfListedName(saved);
+    const QString family = familyOfListedName(saved);
     if (family != saved && installedFamilies.contains(family, Qt::CaseInsensitive))
         return family;
     return saved;
 }
+
+} // namespace zindle

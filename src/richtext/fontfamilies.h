@@ -10,15 +10,19 @@
 #include <QString>
 #include <QStringList>
 
+namespace zindle {
+
 // The family part of a name as Qt lists it: "C059 [urw]" gives "C059"; a
 // name without a foundry is returned as it is.
-QString FamilyOfListedName(const QString &name);
+QString familyOfListedName(const QString &name);
 
 // Every installed family once, by its own name, in the font database's
 // order; names that fontconfig knows as no family's name are left out.
-QStringList InstalledFamilies();
+QStringList installedFamilies();
 
 // The name a saved font takes in the lists: a "Name [foundry]" form whose
 // family is installed becomes that family's name; any other name stays as
 // it was saved.
-QString SavedFontFamily(const QString &saved, const QStringList &installedFamilies);
+QString savedFontFamily(const QString &saved, const QStringList &installedFamilies);
+
+} // namespace zindle

@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 void appendEscaped(QString &out, QStringView text)
@@ -64,7 +66,7 @@ private:
 
 } // namespace
 
-QString HtmlFromStyledText(const TStyledText &text)
+QString htmlFromStyledText(const TStyledText &text)
 {
     TSpanTags spans;
     QString out = u"<html><head><meta charset=\"utf-8\"></head><body>"_s;
@@ -88,3 +90,5 @@ QString HtmlFromStyledText(const TStyledText &text)
     out.append(u"</body></html>"_s);
     return out;
 }
+
+} // namespace zindle

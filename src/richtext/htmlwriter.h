@@ -9,4 +9,8 @@
 
 #include <QString>
 
-QString HtmlFromStyledText(const TStyledText &text);
+namespace zindle {
+
+QString htmlFromStyledText(const TStyledText &text);
+
+} // namespace zindle

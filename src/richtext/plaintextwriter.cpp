@@ -1,6 +1,8 @@
 #include "plaintextwriter.h"
 
-QString PlainTextFromStyledText(const TStyledText &text)
+namespace zindle {
+
+QString plainTextFromStyledText(const TStyledText &text)
 {
     QString out;
     bool firstParagraph = true;
@@ -14,3 +16,5 @@ QString PlainTextFromStyledText(const TStyledText &text)
     out.replace(QChar::LineSeparator, u'\n');
     return out;
 }
+
+} // namespace zindle

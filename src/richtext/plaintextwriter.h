@@ -6,4 +6,8 @@
 
 #include <QString>
 
-QString PlainTextFromStyledText(const TStyledText &text);
+namespace zindle {
+
+QString plainTextFromStyledText(const TStyledText &text);
+
+} // namespace zindle

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace zindle {
+
 namespace {
 
 void appendNumber(QByteArray &out, qint64 number)
@@ -94,7 +96,7 @@ void appendRunFormat(QByteArray &out, int font, double points)
 
 } // namespace
 
-QByteArray RtfFromStyledText(const TStyledText &text)
+QByteArray rtfFromStyledText(const TStyledText &text)
 {
     const TFontTable fonts(text);
     QByteArray out;
@@ -122,3 +124,5 @@ QByteArray RtfFromStyledText(const TStyledText &text)
     out.append("}\n");
     return out;
 }
+
+} // namespace zindle

@@ -13,4 +13,8 @@
 
 #include <QByteArray>
 
-QByteArray RtfFromStyledText(const TStyledText &text);
+namespace zindle {
+
+QByteArray rtfFromStyledText(const TStyledText &text);
+
+} // namespace zindle

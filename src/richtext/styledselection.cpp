@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace zindle {
+
 namespace {
 
 // The family and size the editor draws a format in. Matching a family costs
@@ -29,7 +31,7 @@ public:
             // alias or a "Name [foundry]" form becomes the face actually
             // used. Qt names a face with its foundry when two foundries
             // install the family, so that is dropped too.
-            found = FFamilies.insert(key, FamilyOfListedName(QFontInfo(font).family()));
+            found = FFamilies.insert(key, familyOfListedName(QFontInfo(font).family()));
         return *found;
     }
 
@@ -66,7 +68,7 @@ void appendRun(TStyledParagraph &paragraph, TStyledRun &&run, QStringView text)
 
 } // namespace
 
-TStyledText StyledSelection(const QTextCursor &selection)
+TStyledText styledSelection(const QTextCursor &selection)
 {
     TStyledText styled(1);
     const QTextDocument *document = selection.document();
@@ -103,3 +105,5 @@ TStyledText StyledSelection(const QTextCursor &selection)
     }
     return styled;
 }
+
+} // namespace zindle

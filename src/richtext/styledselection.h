@@ -5,8 +5,12 @@
 
 class QTextCursor;
 
+namespace zindle {
+
 // The cursor's selection as paragraphs of runs; characters without a font or
 // size of their own take the document's default font. Paragraph breaks inside
 // the selection separate paragraphs; line separators (Shift+Enter) stay in
 // the run's text as U+2028.
-TStyledText StyledSelection(const QTextCursor &selection);
+TStyledText styledSelection(const QTextCursor &selection);
+
+} // namespace zindle

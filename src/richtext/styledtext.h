@@ -6,16 +6,18 @@
 // "Name [foundry]" form) and its size in points, so each writer only has to
 // put the same facts into its own syntax:
 //
-//   QTextCursor selection -> StyledSelection() -> TStyledText
-//       -> RtfFromStyledText()       text/rtf
-//       -> HtmlFromStyledText()      text/html
-//       -> PlainTextFromStyledText() text/plain
+//   QTextCursor selection -> styledSelection() -> TStyledText
+//       -> rtfFromStyledText()       text/rtf
+//       -> htmlFromStyledText()      text/html
+//       -> plainTextFromStyledText() text/plain
 //
-// ClipboardFormsFromSelection() puts all three into one QMimeData.
+// clipboardFormsFromSelection() puts all three into one QMimeData.
 #pragma once
 
 #include <QString>
 #include <vector>
+
+namespace zindle {
 
 struct TStyledRun
 {
@@ -28,3 +30,5 @@ using TStyledParagraph = std::vector<TStyledRun>;
 
 // At least one paragraph for any selection, an empty one included.
 using TStyledText = std::vector<TStyledParagraph>;
+
+} // namespace zindle

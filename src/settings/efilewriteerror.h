@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace zindle {
+
 class EFileWriteError final : public std::runtime_error
 {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     QString FPath;
 };
+
+} // namespace zindle

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace zindle {
+
 namespace {
 
 bool isBlank(QChar c)
@@ -22,7 +24,7 @@ QStringView trimmed(QStringView text)
 
 } // namespace
 
-std::optional<int> ParseIniInteger(std::string_view text)
+std::optional<int> parseIniInteger(std::string_view text)
 {
     const QString utf16 = QString::fromUtf8(text.data(), qsizetype(text.size()));
     QString number = trimmed(utf16).toString();
@@ -31,7 +33,9 @@ std::optional<int> ParseIniInteger(std::string_view text)
     if (QStringView(number).sliced(afterSign).startsWith(u"0x", Qt::CaseInsensitive))
         number.replace(afterSign, 2, QStringLiteral("$"));
     int value = 0;
-    if (!TryStrToInt(number, value))
+    if (!tryStrToInt(number, value))
         return std::nullopt;
     return value;
 }
+
+} // namespace zindle

@@ -6,32 +6,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zindle::settings {
+namespace zindle {
 
 namespace {
 
-    class TDescriptor final
+class TDescriptor final
+{
+public:
+    explicit TDescriptor(int fd)
+        : FFd(fd)
+    { }
+    ~TDescriptor()
     {
-    public:
-        explicit TDescriptor(int fd)
-            : FFd(fd)
-        { }
-        ~TDescriptor()
-        {
-            if (FFd >= 0)
-                ::close(FFd);
-        }
-        TDescriptor(const TDescriptor &) = delete;
-        TDescriptor &operator=(const TDescriptor &) = delete;
-        int get() const { return FFd; }
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+    int get() const { return FFd; }
 
-    private:
-        int FFd;
-    };
+private:
+    int FFd;
+};
 
 } // namespace
 
-std::optional<QByteArray> ReadRegularFile(const QString &fileName, qint64 maxBytes)
+std::optional<QByteArray> readRegularFile(const QString &fileName, qint64 maxBytes)
 {
     // O_NONBLOCK keeps a named pipe from holding the caller in open(); only a
     // regular file is read further, so a device such as /dev/zero never is.
@@ -63,4 +63,4 @@ std::optional<QByteArray> ReadRegularFile(const QString &fileName, qint64 maxByt
     return data;
 }
 
-} // namespace zindle::settings
+} // namespace zindle

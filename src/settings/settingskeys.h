@@ -2,7 +2,7 @@
 // defaults, in one table: the reader and the writer take them from here.
 #pragma once
 
-namespace zindle::settings {
+namespace zindle {
 
 inline constexpr char kFileName[] = "ZoroDad.ini";
 
@@ -41,4 +41,4 @@ inline constexpr int kMaxFontNames = 65536;
 // row ever has to measure or draw megabytes of text.
 inline constexpr int kMaxFontNameLength = 32767;
 
-} // namespace zindle::settings
+} // namespace zindle

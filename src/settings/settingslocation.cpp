@@ -8,28 +8,28 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace zindle::settings {
+namespace zindle {
 
 namespace {
 
-    QString &overrideFolder()
-    {
-        static QString folder;
-        return folder;
-    }
+QString &overrideFolder()
+{
+    static QString folder;
+    return folder;
+}
 
-    QString fileIn(const QString &folder)
-    {
-        return QDir(folder).filePath(QString::fromLatin1(kFileName));
-    }
+QString fileIn(const QString &folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(kFileName));
+}
 
 } // namespace
 
-TSettingsFiles SettingsFilesFor(const QString &executableFolder, const QString &userConfigFolder)
+TSettingsFiles settingsFilesFor(const QString &executableFolder, const QString &userConfigFolder)
 {
     const QFileInfo folder(executableFolder);
     const QString userFile = fileIn(QDir(userConfigFolder).filePath(QStringLiteral("zindle")));
-    if (IsUnderSystemPrefix(folder.absoluteFilePath()))
+    if (isUnderSystemPrefix(folder.absoluteFilePath()))
         return { userFile, userFile };
     const QString besideProgram = fileIn(folder.absoluteFilePath());
     if (folder.isDir() && folder.isWritable())
@@ -39,18 +39,18 @@ TSettingsFiles SettingsFilesFor(const QString &executableFolder, const QString &
     return { userFile, userFile };
 }
 
-TSettingsFiles SettingsFiles()
+TSettingsFiles settingsFiles()
 {
     const QString folder = overrideFolder();
     if (!folder.isEmpty())
         return { fileIn(folder), fileIn(folder) };
-    return SettingsFilesFor(QCoreApplication::applicationDirPath(),
+    return settingsFilesFor(QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-void OverrideSettingsFolder(const QString &folder)
+void overrideSettingsFolder(const QString &folder)
 {
     overrideFolder() = folder;
 }
 
-} // namespace zindle::settings
+} // namespace zindle

@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace zindle::settings {
+namespace zindle {
 
 struct TSettingsFiles
 {
@@ -23,14 +23,14 @@ struct TSettingsFiles
 
 // The files for the given executable's folder and the user's configuration
 // folder ($XDG_CONFIG_HOME or ~/.config), as the folders and files stand now.
-TSettingsFiles SettingsFilesFor(const QString &executableFolder, const QString &userConfigFolder);
+TSettingsFiles settingsFilesFor(const QString &executableFolder, const QString &userConfigFolder);
 
 // The files for this run of the program.
-TSettingsFiles SettingsFiles();
+TSettingsFiles settingsFiles();
 
 // Puts the settings file, for reading and writing, into the given folder
 // instead, for tests that must not touch the real one; an empty folder
 // restores the normal rule.
-void OverrideSettingsFolder(const QString &folder);
+void overrideSettingsFolder(const QString &folder);
 
-} // namespace zindle::settings
+} // namespace zindle

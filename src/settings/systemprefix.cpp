@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QLatin1StringView>
 
-namespace zindle::settings {
+namespace zindle {
 
-bool IsUnderSystemPrefix(const QString &path)
+bool isUnderSystemPrefix(const QString &path)
 {
     if (!QDir::isAbsolutePath(path))
         return false;
@@ -19,4 +19,4 @@ bool IsUnderSystemPrefix(const QString &path)
     return false;
 }
 
-} // namespace zindle::settings
+} // namespace zindle

@@ -7,11 +7,11 @@
 
 #include <QString>
 
-namespace zindle::settings {
+namespace zindle {
 
 // True when the absolute path is /usr, /usr/local or /opt, or lies below one
 // of them. The path is compared as written after removing "." and ".."
 // parts; a relative path is never under a prefix.
-bool IsUnderSystemPrefix(const QString &path);
+bool isUnderSystemPrefix(const QString &path);
 
-} // namespace zindle::settings
+} // namespace zindle

@@ -19,6 +19,8 @@
 #include <SimpleIni.h>
 #include <list>
 
+namespace zindle {
+
 class TIniFile::TStore final : public CSimpleIniA
 {
 public:
@@ -101,8 +103,7 @@ TIniFile::TIniFile(const QString &fileName)
     : FFileName(fileName)
     , FStore(std::make_unique<TStore>())
 {
-    const std::optional<QByteArray> content
-        = zindle::settings::ReadRegularFile(fileName, kMaxFileBytes);
+    const std::optional<QByteArray> content = readRegularFile(fileName, kMaxFileBytes);
     if (!content)
         return;
     const QByteArray data = asUtf8(*content);
@@ -114,23 +115,23 @@ TIniFile::TIniFile(const QString &fileName)
 
 TIniFile::~TIniFile() = default;
 
-const char *TIniFile::RawValue(const QString &section, const QString &key) const
+const char *TIniFile::rawValue(const QString &section, const QString &key) const
 {
     return FStore->GetValue(toStore(section).c_str(), toStore(key).c_str(), nullptr);
 }
 
 int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
 {
-    const char *value = RawValue(section, key);
+    const char *value = rawValue(section, key);
     if (!value)
         return defaultValue;
-    return ParseIniInteger(withoutQuotes(value)).value_or(defaultValue);
+    return parseIniInteger(withoutQuotes(value)).value_or(defaultValue);
 }
 
 QString TIniFile::ReadString(
     const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const char *value = RawValue(section, key);
+    const char *value = rawValue(section, key);
     if (!value)
         return defaultValue;
     const std::string_view text = withoutQuotes(value);
@@ -166,7 +167,7 @@ void TIniFile::Clear()
     FStore->Reset();
 }
 
-QByteArray TIniFile::ToText() const
+QByteArray TIniFile::toText() const
 {
     QByteArray text;
     CSimpleIniA::TNamesDepend sections;
@@ -189,7 +190,7 @@ QByteArray TIniFile::ToText() const
 
 void TIniFile::UpdateFile() const
 {
-    const QByteArray text = ToText();
+    const QByteArray text = toText();
     QDir().mkpath(QFileInfo(FFileName).absolutePath());
     // Written beside the old file and renamed over it: until commit() the
     // previous settings stay whole, whatever goes wrong. Unbuffered, so that
@@ -200,3 +201,5 @@ void TIniFile::UpdateFile() const
         || !file.commit())
         throw EFileWriteError(QFileInfo(FFileName).absoluteFilePath());
 }
+
+} // namespace zindle

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace zindle {
+
 class TIniFile final
 {
 public:
@@ -49,11 +51,13 @@ public:
     // EFileWriteError when the system refuses; the old file is then intact.
     void UpdateFile() const;
     // The text UpdateFile() writes: "[section]" and "key=value" lines.
-    QByteArray ToText() const;
+    QByteArray toText() const;
 
 private:
     class TStore;
-    const char *RawValue(const QString &section, const QString &key) const;
+    const char *rawValue(const QString &section, const QString &key) const;
     QString FFileName;
     std::unique_ptr<TStore> FStore;
 };
+
+} // namespace zindle

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using namespace zindle::settings;
+namespace zindle {
 
 namespace {
 
@@ -80,7 +80,7 @@ QStringList readFontNames(const TIniFile &file)
 
 } // namespace
 
-TZindleSettings ReadSettings(const QString &fileName)
+TZindleSettings readSettings(const QString &fileName)
 {
     const TIniFile file(fileName);
     TZindleSettings settings;
@@ -93,7 +93,7 @@ TZindleSettings ReadSettings(const QString &fileName)
     return settings;
 }
 
-void WriteSettings(const QString &fileName, const TZindleSettings &settings)
+void writeSettings(const QString &fileName, const TZindleSettings &settings)
 {
     // Started empty, as if the old file had been deleted: name keys of a
     // longer list saved earlier do not survive.
@@ -109,3 +109,5 @@ void WriteSettings(const QString &fileName, const TZindleSettings &settings)
     writeInteger(file, kCycleType, settings.cycleType);
     file.UpdateFile();
 }
+
+} // namespace zindle

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <utility>
 
+namespace zindle {
+
 namespace {
 
 std::function<void()> &beepSound()
@@ -13,7 +15,7 @@ std::function<void()> &beepSound()
 
 } // namespace
 
-void Beep()
+void beep()
 {
     if (beepSound())
         beepSound()();
@@ -21,7 +23,9 @@ void Beep()
         QApplication::beep();
 }
 
-std::function<void()> SetBeepSound(std::function<void()> sound)
+std::function<void()> setBeepSound(std::function<void()> sound)
 {
     return std::exchange(beepSound(), std::move(sound));
 }
+
+} // namespace zindle

@@ -6,8 +6,12 @@
 
 #include <functional>
 
-void Beep();
+namespace zindle {
+
+void beep();
 
 // Puts sound in place of the alert sound; an empty function brings back
 // QApplication::beep(). Returns the sound that was in place.
-std::function<void()> SetBeepSound(std::function<void()> sound);
+std::function<void()> setBeepSound(std::function<void()> sound);
+
+} // namespace zindle

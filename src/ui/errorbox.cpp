@@ -3,19 +3,23 @@
 #include <QApplication>
 #include <QMessageBox>
 
-QString ErrorBoxText(const QString &message)
+namespace zindle {
+
+QString errorBoxText(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void ShowErrorBox(const QString &message)
+void showErrorBox(const QString &message)
 {
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QString::fromUtf16(kApplicationTitle),
-        ErrorBoxText(message), QMessageBox::Ok, parent);
+        errorBoxText(message), QMessageBox::Ok, parent);
     box.exec();
 }
+
+} // namespace zindle

@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 
-TFontHintDecision DecideFontHint(const TFontHintQuery &query, const TFontHintMemory &memory)
+namespace zindle {
+
+TFontHintDecision decideFontHint(const TFontHintQuery &query, const TFontHintMemory &memory)
 {
     if (!query.list || query.row < 0)
         return { false, QPoint(), memory };
@@ -13,7 +15,7 @@ TFontHintDecision DecideFontHint(const TFontHintQuery &query, const TFontHintMem
     return { true, query.hintPos, { query.list, query.row, query.hintPos } };
 }
 
-QStringList WrapHintText(const QString &text, const QFontMetrics &metrics, int maxWidth)
+QStringList wrapHintText(const QString &text, const QFontMetrics &metrics, int maxWidth)
 {
     QStringList lines;
     QString line;
@@ -30,3 +32,5 @@ QStringList WrapHintText(const QString &text, const QFontMetrics &metrics, int m
     lines.append(line);
     return lines;
 }
+
+} // namespace zindle

@@ -1,6 +1,6 @@
 // The font hint: the full name of the font list row under the pointer.
 //
-// Whether a hint shows, and where, is decided by DecideFontHint from the row
+// Whether a hint shows, and where, is decided by decideFontHint from the row
 // under the pointer and the memory of the last hint shown, so the decision
 // can be checked without a pointer or a hint window.
 #pragma once
@@ -10,6 +10,8 @@
 #include <QStringList>
 
 class QFontMetrics;
+
+namespace zindle {
 
 inline constexpr int kHintTextSlack = 20;
 inline constexpr int kHintMaxWidth = 150;
@@ -44,8 +46,10 @@ struct TFontHintDecision
 // of the row's text, keeping the memory as it was. Otherwise the hint shows;
 // on the remembered row of the remembered list it keeps its place, elsewhere
 // it is placed at hintPos and remembered there.
-TFontHintDecision DecideFontHint(const TFontHintQuery &query, const TFontHintMemory &memory);
+TFontHintDecision decideFontHint(const TFontHintQuery &query, const TFontHintMemory &memory);
 
 // Breaks text into lines no wider than maxWidth, at spaces; a word wider than
 // maxWidth stands alone on its line.
-QStringList WrapHintText(const QString &text, const QFontMetrics &metrics, int maxWidth);
+QStringList wrapHintText(const QString &text, const QFontMetrics &metrics, int maxWidth);
+
+} // namespace zindle

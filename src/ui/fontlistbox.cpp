@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <algorithm>
 
+namespace zindle {
+
 namespace {
 
 const QCollator &nameCollator()
@@ -194,3 +196,5 @@ void TFontListBox::dropEvent(QDropEvent *event)
     event->accept();
     dropFrom(event->source());
 }
+
+} // namespace zindle

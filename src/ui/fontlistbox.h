@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+namespace zindle {
+
 class TFontListBox final : public QListWidget
 {
     Q_OBJECT
@@ -58,3 +60,5 @@ private:
     bool FSorted = false;
     TFontListBox *FPartner = nullptr;
 };
+
+} // namespace zindle

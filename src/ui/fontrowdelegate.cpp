@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace zindle {
+
 TFontRowDelegate::TFontRowDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
@@ -21,7 +23,7 @@ bool TFontRowDelegate::isInstalledFamily(const QString &name) const
             FInstalled.insert(family.toCaseFolded());
             // A family that two foundries install is listed as "Name [foundry]"
             // and matched by its bare name as well.
-            FInstalled.insert(FamilyOfListedName(family).toCaseFolded());
+            FInstalled.insert(familyOfListedName(family).toCaseFolded());
         }
     }
     return FInstalled.contains(name.toCaseFolded());
@@ -98,3 +100,5 @@ QSize TFontRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const QString name = index.data(Qt::DisplayRole).toString();
     return { qMax(option.rect.width(), textWidth(name)), rowHeight(name) };
 }
+
+} // namespace zindle

@@ -15,6 +15,8 @@
 
 class QFont;
 
+namespace zindle {
+
 class TFontRowDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -53,3 +55,5 @@ private:
     mutable QSet<QString> FInstalled;
     mutable bool FInstalledRead = false;
 };
+
+} // namespace zindle

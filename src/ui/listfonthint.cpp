@@ -10,13 +10,15 @@
 #include <QTimer>
 #include <QToolTip>
 
+namespace zindle {
+
 namespace {
 
 // The hint's text as rich text, broken into lines of at most 150 pixels in
 // the hint window's font.
 QString hintText(const QString &name)
 {
-    const QStringList lines = WrapHintText(name, QFontMetrics(QToolTip::font()), kHintMaxWidth);
+    const QStringList lines = wrapHintText(name, QFontMetrics(QToolTip::font()), kHintMaxWidth);
     QStringList escaped;
     for (const QString &line : lines)
         escaped.append(line.toHtmlEscaped());
@@ -32,7 +34,7 @@ TListFontHint::TListFontHint(const TFontRowDelegate *rows, QObject *parent)
     , FRecheckTimer(new QTimer(this))
 {
     FRecheckTimer->setInterval(kHintRecheckMs);
-    connect(FRecheckTimer, &QTimer::timeout, this, [this] { RunReported([this] { recheck(); }); });
+    connect(FRecheckTimer, &QTimer::timeout, this, [this] { runReported([this] { recheck(); }); });
 }
 
 void TListFontHint::watch(TFontListBox *list)
@@ -62,7 +64,7 @@ void TListFontHint::decide(TFontListBox *list, QPoint pos, QPoint globalPos)
     query.textWidth = item ? FRows->textWidth(name) : 0;
     query.cursorX = pos.x();
     query.hintPos = globalPos;
-    const TFontHintDecision decision = DecideFontHint(query, FLastHint);
+    const TFontHintDecision decision = decideFontHint(query, FLastHint);
     FLastHint = decision.memory;
 
     if (!decision.show) {
@@ -98,3 +100,5 @@ void TListFontHint::hide()
     FRecheckTimer->stop();
     FShownList = nullptr;
 }
+
+} // namespace zindle

@@ -1,7 +1,7 @@
 // The font hint of the two font lists.
 //
 // While the pointer rests on a list, the hint shows the full name of the row
-// under it; DecideFontHint says whether and where. A hint that shows is
+// under it; decideFontHint says whether and where. A hint that shows is
 // decided anew every second until it is refused, so it goes away once the
 // pointer has left the row's text, the list or the active window.
 #pragma once
@@ -14,6 +14,9 @@
 
 class QEvent;
 class QTimer;
+
+namespace zindle {
+
 class TFontListBox;
 class TFontRowDelegate;
 
@@ -42,3 +45,5 @@ private:
     QPointer<TFontListBox> FShownList;
     TFontHintMemory FLastHint;
 };
+
+} // namespace zindle

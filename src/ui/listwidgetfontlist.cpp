@@ -1,5 +1,7 @@
 #include "listwidgetfontlist.h"
 
+namespace zindle {
+
 TListWidgetFontList::TListWidgetFontList(QListWidget *list)
     : FList(list)
 { }
@@ -9,8 +11,10 @@ int TListWidgetFontList::Count() const
     return FList ? FList->count() : 0;
 }
 
-QString TListWidgetFontList::Name(int index) const
+QString TListWidgetFontList::name(int index) const
 {
     const QListWidgetItem *item = FList ? FList->item(index) : nullptr;
     return item ? item->text() : QString();
 }
+
+} // namespace zindle

@@ -10,14 +10,18 @@
 #include <QListWidget>
 #include <QPointer>
 
+namespace zindle {
+
 class TListWidgetFontList final : public TStylingFonts
 {
 public:
     explicit TListWidgetFontList(QListWidget *list);
 
     int Count() const override;
-    QString Name(int index) const override;
+    QString name(int index) const override;
 
 private:
     QPointer<QListWidget> FList;
 };
+
+} // namespace zindle

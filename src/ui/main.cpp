@@ -6,6 +6,8 @@
 
 #include <QIcon>
 
+using namespace zindle;
+
 int main(int argc, char **argv)
 {
     // Once, before anything else, so every run draws a new sequence.

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <utility>
 
+namespace zindle {
+
 namespace {
 
 constexpr quint8 kUnmappable = '?';
@@ -67,3 +69,5 @@ bool TNumericKeyFilter::keyPress(
     }
     return true;
 }
+
+} // namespace zindle

@@ -19,6 +19,8 @@
 class QKeyEvent;
 class QLineEdit;
 
+namespace zindle {
+
 class TNumericKeyFilter final
 {
 public:
@@ -37,3 +39,5 @@ public:
 private:
     std::function<void()> FBeep;
 };
+
+} // namespace zindle

@@ -1,5 +1,7 @@
 #include "progressbarview.h"
 
+namespace zindle {
+
 TProgressBarView::TProgressBarView(QProgressBar *bar)
     : FBar(bar)
 { }
@@ -9,3 +11,5 @@ void TProgressBarView::SetPosition(int position)
     if (FBar)
         FBar->setValue(position);
 }
+
+} // namespace zindle

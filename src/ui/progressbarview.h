@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QProgressBar>
 
+namespace zindle {
+
 class TProgressBarView final : public TStylingProgress
 {
 public:
@@ -17,3 +19,5 @@ public:
 private:
     QPointer<QProgressBar> FBar;
 };
+
+} // namespace zindle

@@ -4,13 +4,15 @@
 
 #include <QMimeData>
 
+namespace zindle {
+
 TRichTextEdit::TRichTextEdit(QWidget *parent)
     : QTextEdit(parent)
 { }
 
 QMimeData *TRichTextEdit::createMimeDataFromSelection() const
 {
-    return ClipboardFormsFromSelection(textCursor());
+    return clipboardFormsFromSelection(textCursor());
 }
 
 bool TRichTextEdit::canInsertFromMimeData(const QMimeData *source) const
@@ -30,3 +32,5 @@ void TRichTextEdit::insertFromMimeData(const QMimeData *source)
         return;
     ensureCursorVisible();
 }
+
+} // namespace zindle

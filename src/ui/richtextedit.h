@@ -9,6 +9,8 @@
 
 #include <QTextEdit>
 
+namespace zindle {
+
 class TRichTextEdit final : public QTextEdit
 {
     Q_OBJECT
@@ -21,3 +23,5 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 };
+
+} // namespace zindle

@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+namespace zindle {
+
 TSizeEdit::TSizeEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -58,3 +60,5 @@ void TSizeEdit::dropEvent(QDropEvent *event)
 {
     event->ignore();
 }
+
+} // namespace zindle

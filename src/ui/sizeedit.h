@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+namespace zindle {
+
 // Every character that enters a size box must pass its key filter, so the
 // box takes no text by mouse: no middle-click paste of the primary selection
 // and no dropped text. Entering the box leaves its text and caret as they
@@ -22,3 +24,5 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 };
+
+} // namespace zindle

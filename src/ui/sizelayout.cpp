@@ -1,8 +1,12 @@
 #include "sizelayout.h"
 
-TSizeLayout SizeLayout(TSizeMode mode)
+namespace zindle {
+
+TSizeLayout sizeLayout(TSizeMode mode)
 {
     if (mode == TSizeMode::SameSize)
         return { 75, false, 89, QStringLiteral("Font Size") };
     return { 60, true, 90, QStringLiteral("Maximum Font Size") };
 }
+
+} // namespace zindle

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace zindle {
+
 struct TSizeLayout
 {
     int fontRowTop;
@@ -15,4 +17,6 @@ struct TSizeLayout
     QString fontSizeCaption;
 };
 
-TSizeLayout SizeLayout(TSizeMode mode);
+TSizeLayout sizeLayout(TSizeMode mode);
+
+} // namespace zindle

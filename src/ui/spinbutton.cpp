@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+namespace zindle {
+
 TSpinButton::TSpinButton(QWidget *parent)
     : QWidget(parent)
 {
@@ -88,7 +90,7 @@ void TSpinButton::mousePressEvent(QMouseEvent *event)
         endPress();
         return;
     }
-    FRepeatTimer.start(InitRepeatPause);
+    FRepeatTimer.start(kInitialRepeatPause);
     clickHeldHalf();
 }
 
@@ -149,7 +151,9 @@ void TSpinButton::repeat()
         endPress();
         return;
     }
-    FRepeatTimer.setInterval(RepeatPause);
+    FRepeatTimer.setInterval(kRepeatPause);
     if (FPointerOnHeld)
         clickHeldHalf();
 }
+
+} // namespace zindle

@@ -4,13 +4,15 @@
 // character), so QSpinBox does not fit. Pressing a half first moves the
 // keyboard focus into the focus control, so that a box that had the focus is
 // left (and its exit rule runs) before the step; then the half clicks once,
-// and again every RepeatPause milliseconds while it is held. The control
+// and again every kRepeatPause milliseconds while it is held. The control
 // itself never takes the focus.
 #pragma once
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+namespace zindle {
 
 class TSpinButton final : public QWidget
 {
@@ -24,8 +26,8 @@ public:
     QWidget *focusControl() const;
 
     // Wait before the first repetition, and between two repetitions.
-    static constexpr int InitRepeatPause = 400;
-    static constexpr int RepeatPause = 100;
+    static constexpr int kInitialRepeatPause = 400;
+    static constexpr int kRepeatPause = 100;
 
     QSize sizeHint() const override;
 
@@ -56,3 +58,5 @@ private:
     // The pointer may leave the held half; repetitions pause until it is back.
     bool FPointerOnHeld = false;
 };
+
+} // namespace zindle

@@ -5,23 +5,25 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+namespace zindle {
+
 TTextEditStyler::TTextEditStyler(QTextEdit *editor)
     : FEditor(editor)
     , FCursor(editor->document())
 {
     FWatch = QObject::connect(editor->document(), &QTextDocument::contentsChange, editor,
-        [this](int from, int removed, int added) { DocumentChanged(from, removed, added); });
+        [this](int from, int removed, int added) { documentChanged(from, removed, added); });
 }
 
 TTextEditStyler::~TTextEditStyler()
 {
     QObject::disconnect(FWatch);
-    EndRun();
-    MergePendingFace();
-    ReleaseLayout();
+    endRun();
+    mergePendingFace();
+    releaseLayout();
 }
 
-void TTextEditStyler::DocumentChanged(int, int, int)
+void TTextEditStyler::documentChanged(int, int, int)
 {
     // A format change of our own reports itself as a change too; only
     // someone else's change can have altered the text.
@@ -29,7 +31,7 @@ void TTextEditStyler::DocumentChanged(int, int, int)
         FStartsValid = false;
 }
 
-const std::vector<qsizetype> &TTextEditStyler::Starts() const
+const std::vector<qsizetype> &TTextEditStyler::characterStarts() const
 {
     QTextDocument *document = FEditor ? FEditor->document() : nullptr;
     const int length = document ? document->characterCount() : 0;
@@ -44,35 +46,35 @@ const std::vector<qsizetype> &TTextEditStyler::Starts() const
         if (!FText.isEmpty() && FText.back() == QChar::ParagraphSeparator
             && FText.size() == qsizetype(length))
             FText.chop(1);
-        FStarts = GraphemeStarts(FText);
+        FStarts = graphemeStarts(FText);
         FDocumentLength = length;
         FStartsValid = true;
     }
     return FStarts;
 }
 
-quint32 TTextEditStyler::CharacterCount() const
+quint32 TTextEditStyler::characterCount() const
 {
-    return quint32(Starts().size() - 1);
+    return quint32(characterStarts().size() - 1);
 }
 
-int TTextEditStyler::DocumentPosition(quint32 position) const
+int TTextEditStyler::documentPosition(quint32 position) const
 {
-    const std::vector<qsizetype> &starts = Starts();
+    const std::vector<qsizetype> &starts = characterStarts();
     const std::size_t last = starts.size() - 1;
     return int(starts[std::min<std::size_t>(position, last)]);
 }
 
-void TTextEditStyler::BeginRun()
+void TTextEditStyler::beginRun()
 {
     if (!FEditor || FInBlock)
         return;
     FCursor.beginEditBlock();
     FInBlock = true;
-    HoldLayout();
+    holdLayout();
 }
 
-void TTextEditStyler::HoldLayout()
+void TTextEditStyler::holdLayout()
 {
     if (!FEditor || FHeldPageSize)
         return;
@@ -82,7 +84,7 @@ void TTextEditStyler::HoldLayout()
     document->setPageSize(QSizeF(0, 0));
 }
 
-void TTextEditStyler::ReleaseLayout()
+void TTextEditStyler::releaseLayout()
 {
     if (!FHeldPageSize)
         return;
@@ -93,26 +95,26 @@ void TTextEditStyler::ReleaseLayout()
         FEditor->document()->setPageSize(pageSize);
 }
 
-void TTextEditStyler::EndRun()
+void TTextEditStyler::endRun()
 {
     if (!FInBlock)
         return;
     FInBlock = false;
     if (!FEditor)
         return;
-    MergePendingFace();
+    mergePendingFace();
     FCursor.endEditBlock();
     // The one layout of the run.
-    ReleaseLayout();
+    releaseLayout();
     // The run selects through a cursor of its own, which keeps the editor
     // from following every step; the editor takes the last selection now.
     if (FCursor.hasSelection())
         FEditor->setTextCursor(FCursor);
 }
 
-QString TTextEditStyler::CharacterAt(quint32 position) const
+QString TTextEditStyler::characterAt(quint32 position) const
 {
-    const std::vector<qsizetype> &starts = Starts();
+    const std::vector<qsizetype> &starts = characterStarts();
     if (position >= starts.size() - 1)
         return {};
     const qsizetype from = starts[position];
@@ -126,23 +128,23 @@ void TTextEditStyler::SetSelStart(quint32 position)
 {
     if (!FEditor)
         return;
-    MergePendingFace();
+    mergePendingFace();
     FSelStart = position;
-    FCursor.setPosition(DocumentPosition(position));
+    FCursor.setPosition(documentPosition(position));
 }
 
 void TTextEditStyler::SetSelLength(quint32 length)
 {
     if (!FEditor)
         return;
-    MergePendingFace();
+    mergePendingFace();
     const quint64 end = quint64(FSelStart) + length;
-    FCursor.setPosition(DocumentPosition(FSelStart));
+    FCursor.setPosition(documentPosition(FSelStart));
     FCursor.setPosition(
-        DocumentPosition(quint32(std::min<quint64>(end, UINT32_MAX))), QTextCursor::KeepAnchor);
+        documentPosition(quint32(std::min<quint64>(end, UINT32_MAX))), QTextCursor::KeepAnchor);
 }
 
-void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
+void TTextEditStyler::mergeFormat(const QTextCharFormat &format)
 {
     if (!FEditor || !FCursor.hasSelection())
         return;
@@ -151,7 +153,7 @@ void TTextEditStyler::MergeFormat(const QTextCharFormat &format)
     FEditing = false;
 }
 
-QTextCharFormat TTextEditStyler::TakePendingFace()
+QTextCharFormat TTextEditStyler::takePendingFace()
 {
     QTextCharFormat format;
     if (FPendingFace) {
@@ -163,21 +165,23 @@ QTextCharFormat TTextEditStyler::TakePendingFace()
     return format;
 }
 
-void TTextEditStyler::MergePendingFace()
+void TTextEditStyler::mergePendingFace()
 {
     if (FPendingFace)
-        MergeFormat(TakePendingFace());
+        mergeFormat(takePendingFace());
 }
 
 void TTextEditStyler::SetSelFontName(const QString &name)
 {
-    MergePendingFace();
+    mergePendingFace();
     FPendingFace = name;
 }
 
 void TTextEditStyler::SetSelFontSize(qint32 points)
 {
-    QTextCharFormat format = TakePendingFace();
+    QTextCharFormat format = takePendingFace();
     format.setFontPointSize(points);
-    MergeFormat(format);
+    mergeFormat(format);
 }
+
+} // namespace zindle

@@ -7,14 +7,14 @@
 // the document's text changes (a change this view did not make, or a changed
 // length), never on the run's own format changes.
 //
-// Between BeginRun and EndRun the view keeps one edit block open on the
+// Between beginRun and endRun the view keeps one edit block open on the
 // document: a separate format change of a long paragraph re-lays out the whole
 // paragraph, while inside one block the layout is done once at its end. The
 // editor is hidden during a run, so nothing shows the unfinished layout, and
 // the run's format changes form one undo step. If the editor is destroyed
 // during a run, every operation does nothing.
 //
-// The layout is also held off while the run goes (HoldLayout): Qt does not
+// The layout is also held off while the run goes (holdLayout): Qt does not
 // lay out a document whose page has no size, and every format change of a
 // laid-out paragraph walks all of its lines, so a long run would grow with
 // the square of its length. The page size comes back when the run ends, and
@@ -37,6 +37,8 @@
 #include <optional>
 #include <vector>
 
+namespace zindle {
+
 class TTextEditStyler final : public TStylingEditor
 {
 public:
@@ -48,31 +50,31 @@ public:
 
     // The number of user-perceived characters in the editor: the length of a
     // run over its whole text.
-    quint32 CharacterCount() const;
+    quint32 characterCount() const;
 
     // Holds off the document's layout until the run ends (or this view
     // goes), so that edits made before the run, such as replacing the text,
-    // are not laid out either. BeginRun holds it too.
-    void HoldLayout();
+    // are not laid out either. beginRun holds it too.
+    void holdLayout();
 
-    void BeginRun() override;
-    void EndRun() override;
-    QString CharacterAt(quint32 position) const override;
+    void beginRun() override;
+    void endRun() override;
+    QString characterAt(quint32 position) const override;
     void SetSelStart(quint32 position) override;
     void SetSelLength(quint32 length) override;
     void SetSelFontName(const QString &name) override;
     void SetSelFontSize(qint32 points) override;
 
 private:
-    const std::vector<qsizetype> &Starts() const;
-    void DocumentChanged(int from, int removed, int added);
-    int DocumentPosition(quint32 position) const;
-    void ReleaseLayout();
+    const std::vector<qsizetype> &characterStarts() const;
+    void documentChanged(int from, int removed, int added);
+    int documentPosition(quint32 position) const;
+    void releaseLayout();
     // The held face as a format to merge, empty when none is held; it is no
     // longer held after this.
-    QTextCharFormat TakePendingFace();
-    void MergePendingFace();
-    void MergeFormat(const QTextCharFormat &format);
+    QTextCharFormat takePendingFace();
+    void mergePendingFace();
+    void mergeFormat(const QTextCharFormat &format);
 
     QPointer<QTextEdit> FEditor;
     QTextCursor FCursor;
@@ -87,3 +89,5 @@ private:
     bool FEditing = false;
     bool FInBlock = false;
 };
+
+} // namespace zindle

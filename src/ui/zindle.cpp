@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace zindle {
+
 namespace {
 
 // Enter, the keypad's Enter or Esc, with no modifier.
@@ -69,7 +71,7 @@ TfrmZindle::TfrmZindle(QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setFont(zindle::forms::formFont());
+    setFont(formFont());
     // zindle.ui holds what the keyboard relies on: the tab order (lists,
     // Update, the option groups, Done, the progress group, the editor,
     // About); Tab leaves the editor; focused buttons take Enter, as in a
@@ -87,7 +89,7 @@ TfrmZindle::TfrmZindle(QWidget *parent)
 TfrmZindle::~TfrmZindle()
 {
     // A run's steps use the controls, which go with this window.
-    StopRun();
+    stopRun();
 }
 
 void TfrmZindle::configureControls()
@@ -102,10 +104,10 @@ void TfrmZindle::configureControls()
 
 void TfrmZindle::connectHandlers()
 {
-    // Every handler runs through RunReported, so an error ends that handler
+    // Every handler runs through runReported, so an error ends that handler
     // with the error box and never unwinds through Qt's own code.
     const auto reported = [this](void (TfrmZindle::*handler)()) {
-        return [this, handler] { RunReported([this, handler] { (this->*handler)(); }); };
+        return [this, handler] { runReported([this, handler] { (this->*handler)(); }); };
     };
 
     connect(cmdDone, &QPushButton::clicked, this, reported(&TfrmZindle::cmdDoneClick));
@@ -129,7 +131,7 @@ void TfrmZindle::connectHandlers()
     for (QRadioButton *radio : { rdoSameSize, rdoRandSize }) {
         connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
-                RunReported([this] { rdoSameSizeClick(); });
+                runReported([this] { rdoSameSizeClick(); });
         });
     }
     for (TSpinButton *spin : { spnButton, spnMinFont }) {
@@ -157,15 +159,15 @@ void TfrmZindle::showEvent(QShowEvent *event)
     FShown = true;
     // Centred on the screen when first shown; this runs before the native
     // window is mapped, so the window appears in its place.
-    zindle::forms::centerOnScreen(this);
-    RunReported([this] { FormShow(); });
+    centerOnScreen(this);
+    runReported([this] { FormShow(); });
 }
 
 void TfrmZindle::closeEvent(QCloseEvent *event)
 {
     if (FormClose()) {
         // The close goes ahead: no step of a run may outlive the window.
-        StopRun();
+        stopRun();
         event->accept();
     } else {
         event->ignore();
@@ -175,7 +177,7 @@ void TfrmZindle::closeEvent(QCloseEvent *event)
 bool TfrmZindle::FormClose()
 {
     bool unwritable = false;
-    const bool saved = RunReported([this, &unwritable] {
+    const bool saved = runReported([this, &unwritable] {
         try {
             SaveSettings();
         } catch (const EFileWriteError &) {
@@ -267,7 +269,7 @@ bool TfrmZindle::editorShortcut(QEvent *event)
             event->accept();
             return true;
         }
-        RunReported([this, action] {
+        runReported([this, action] {
             pmuPopupPopup();
             if (action->isEnabled())
                 action->trigger();
@@ -291,10 +293,10 @@ bool TfrmZindle::sizeBoxEvent(QLineEdit *box, QEvent *event)
             break;
         }
         bool consumed = false;
-        RunReported([&] { consumed = txtFontSizeKeyPress(box, key); });
+        runReported([&] { consumed = txtFontSizeKeyPress(box, key); });
         return consumed;
     }
-    if (event->type() == QEvent::FocusOut && !RunReported([&] { txtFontSizeExit(box); }))
+    if (event->type() == QEvent::FocusOut && !runReported([&] { txtFontSizeExit(box); }))
         releaseButtonsPressedMeanwhile();
     return false;
 }
@@ -355,3 +357,5 @@ void TfrmZindle::mnuPasteClick()
 {
     rteText->paste();
 }
+
+} // namespace zindle

@@ -26,6 +26,9 @@ class QEvent;
 class QKeyEvent;
 class QLineEdit;
 class QShowEvent;
+
+namespace zindle {
+
 class TFontRowDelegate;
 class TListFontHint;
 class TThreadZindle;
@@ -87,7 +90,7 @@ private:
     QStringList LoadSettings();
     void SaveSettings();
     // Stops a run under way and returns once it has ended.
-    void StopRun();
+    void stopRun();
 
     // Paints and measures the rows of both lists; shares its metrics cache.
     TFontRowDelegate *FRowDelegate = nullptr;
@@ -99,3 +102,5 @@ private:
     QPointer<TThreadZindle> FWorker;
     bool FShown = false;
 };
+
+} // namespace zindle

@@ -6,19 +6,21 @@
 #include "listfonthint.h"
 #include "zindle.h"
 
+namespace zindle {
+
 void TfrmZindle::FormShow()
 {
     // The hints of both lists are decided from now on.
     FFontHint->watch(lstAllFonts);
     FFontHint->watch(lsUseFonts);
 
-    const QStringList installed = InstalledFamilies();
+    const QStringList installed = installedFamilies();
     lstAllFonts->addItems(installed);
     lstAllFonts->setSorted(true);
 
     const QStringList saved = LoadSettings();
     for (const QString &savedName : saved) {
-        const QString name = SavedFontFamily(savedName, installed);
+        const QString name = savedFontFamily(savedName, installed);
         lstAllFonts->deleteRow(lstAllFonts->indexOfName(name));
         lsUseFonts->addName(name);
     }
@@ -36,3 +38,5 @@ void TfrmZindle::spdLeftClick()
 {
     lsUseFonts->moveSelectedToPartner();
 }
+
+} // namespace zindle

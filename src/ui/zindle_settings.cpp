@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <initializer_list>
 
+namespace zindle {
+
 namespace {
 
 // Checks the button stored under number; a number outside the group leaves
@@ -39,7 +41,7 @@ int checkedButtonNumber(std::initializer_list<QRadioButton *> group)
 
 QStringList TfrmZindle::LoadSettings()
 {
-    const TZindleSettings settings = ReadSettings(zindle::settings::SettingsFiles().read);
+    const TZindleSettings settings = readSettings(settingsFiles().read);
     txtFontSize->setText(QString::number(settings.fontSize));
     txtMinFont->setText(QString::number(settings.minFontSize));
     // Both boxes are set before the size mode is, since choosing random sizes
@@ -55,11 +57,13 @@ void TfrmZindle::SaveSettings()
     TZindleSettings settings;
     // Both boxes are converted before the file is touched, so a box that
     // holds no number leaves the previous file whole.
-    settings.minFontSize = StrToInt(txtMinFont->text());
-    settings.fontSize = StrToInt(txtFontSize->text());
+    settings.minFontSize = strToInt(txtMinFont->text());
+    settings.fontSize = strToInt(txtFontSize->text());
     settings.fontNames = lsUseFonts->names();
     settings.sizeType = checkedButtonNumber({ rdoSameSize, rdoRandSize });
     settings.caseType = checkedButtonNumber({ rdoLower, rdoUpper, rdoMixed, rdoDontChange });
     settings.cycleType = checkedButtonNumber({ rdoCycle, rdoRnd });
-    WriteSettings(zindle::settings::SettingsFiles().write, settings);
+    writeSettings(settingsFiles().write, settings);
 }
+
+} // namespace zindle

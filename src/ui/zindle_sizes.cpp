@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace zindle {
+
 namespace {
 
 TSizeTexts textsOf(const QLineEdit *fontSize, const QLineEdit *minFont)
@@ -62,7 +64,7 @@ bool isEnterKey(const QKeyEvent *event)
 void TfrmZindle::rdoSameSizeClick()
 {
     const TSizeMode mode = checkedSizeMode(rdoSameSize);
-    const TSizeLayout layout = SizeLayout(mode);
+    const TSizeLayout layout = sizeLayout(mode);
     if (mode == TSizeMode::SameSize) {
         pnlMin->setVisible(false);
         pnlFont->move(pnlFont->x(), layout.fontRowTop);
@@ -72,7 +74,7 @@ void TfrmZindle::rdoSameSizeClick()
     pnlFont->move(pnlFont->x(), layout.fontRowTop);
     pnlMin->setVisible(true);
     pnlMin->move(pnlMin->x(), layout.minRowTop);
-    correctBoxes(txtFontSize, txtMinFont, ApplyRandomModeCorrection);
+    correctBoxes(txtFontSize, txtMinFont, applyRandomModeCorrection);
     lblFontSize->setText(layout.fontSizeCaption);
 }
 
@@ -87,9 +89,9 @@ bool TfrmZindle::txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event)
     TNumericLimits limits;
     // A failed reading of the other box is shown here rather than thrown, so
     // that the key goes no further: nothing is inserted and nothing beeps.
-    if (!RunReported([&] { limits = SizeKeyLimits(mode, box, textsOf(txtFontSize, txtMinFont)); }))
+    if (!runReported([&] { limits = sizeKeyLimits(mode, box, textsOf(txtFontSize, txtMinFont)); }))
         return true;
-    return TNumericKeyFilter(Beep).keyPress(sender, event, limits);
+    return TNumericKeyFilter(beep).keyPress(sender, event, limits);
 }
 
 void TfrmZindle::txtFontSizeExit(QLineEdit *sender)
@@ -102,7 +104,7 @@ void TfrmZindle::txtFontSizeExit(QLineEdit *sender)
     const TSizeMode mode = checkedSizeMode(rdoSameSize);
     const TSizeBox box = sender == txtMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
     correctBoxes(
-        txtFontSize, txtMinFont, [&](TSizeTexts &texts) { ApplyExitRule(mode, box, texts); });
+        txtFontSize, txtMinFont, [&](TSizeTexts &texts) { applyExitRule(mode, box, texts); });
 }
 
 void TfrmZindle::spnButtonUpClick()
@@ -123,7 +125,7 @@ void TfrmZindle::spinStep(bool up)
         return;
     const TSizeMode mode = checkedSizeMode(rdoSameSize);
     const TSizeBox box = spin == spnMinFont ? TSizeBox::MinFont : TSizeBox::FontSize;
-    StepSize(spin->focusControl(), up, SpinLimit(mode, box, up, textsOf(txtFontSize, txtMinFont)));
+    StepSize(spin->focusControl(), up, spinLimit(mode, box, up, textsOf(txtFontSize, txtMinFont)));
 }
 
 void TfrmZindle::StepSize(QWidget *control, bool up, int limit)
@@ -131,8 +133,10 @@ void TfrmZindle::StepSize(QWidget *control, bool up, int limit)
     auto *box = qobject_cast<QLineEdit *>(control);
     if (!box)
         return;
-    box->setText(SteppedSize(box->text(), up, limit));
+    box->setText(steppedSize(box->text(), up, limit));
     // The window itself takes the focus, so the box is left and its exit
     // rule runs after the step.
     setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace zindle

@@ -26,6 +26,8 @@
 #include <QTextDocument>
 #include <memory>
 
+namespace zindle {
+
 namespace {
 
 // Replaces the editor's whole content with plain text in one edit, so that
@@ -36,7 +38,7 @@ namespace {
 // Only the latest Update stays undoable: the history before it is dropped
 // first, or every run would keep a record per character for good. Dropping
 // it also lets the document forget the text that only the history used.
-void ReplaceEditorText(QTextEdit *editor, const QString &text)
+void replaceEditorText(QTextEdit *editor, const QString &text)
 {
     QTextDocument *document = editor->document();
     document->setUndoRedoEnabled(false);
@@ -53,7 +55,7 @@ void ReplaceEditorText(QTextEdit *editor, const QString &text)
 
 // The case mode of the checked button, tested in the order Upper, Lower,
 // Mixed; with none of them checked the text stays as it is.
-TCaseMode CheckedCaseMode(
+TCaseMode checkedCaseMode(
     const QRadioButton *upper, const QRadioButton *lower, const QRadioButton *mixed)
 {
     if (upper->isChecked())
@@ -79,15 +81,15 @@ void TfrmZindle::cmdRedoClick()
         box.exec();
         return;
     }
-    const TPreparedText prepared = PrepareText(
-        rteText->document()->toRawText(), CheckedCaseMode(rdoUpper, rdoLower, rdoMixed));
+    const TPreparedText prepared = prepareText(
+        rteText->document()->toRawText(), checkedCaseMode(rdoUpper, rdoLower, rdoMixed));
     if (prepared.length == 0)
         return;
     // Both boxes are read before anything changes, so a box that holds no
     // whole number ends the command with the window idle and the text as
     // the user left it.
-    const qint32 maxSize = StrToInt(txtFontSize->text());
-    const qint32 minSize = StrToInt(txtMinFont->text());
+    const qint32 maxSize = strToInt(txtFontSize->text());
+    const qint32 minSize = strToInt(txtMinFont->text());
 
     rteText->setVisible(false);
     grpWorking->setVisible(true);
@@ -98,8 +100,8 @@ void TfrmZindle::cmdRedoClick()
     // text replaced here nor any styled character is laid out on the way,
     // and a styled text is removed piece by piece without its lines.
     auto editorView = std::make_unique<TTextEditStyler>(rteText);
-    editorView->HoldLayout();
-    ReplaceEditorText(rteText, prepared.text);
+    editorView->holdLayout();
+    replaceEditorText(rteText, prepared.text);
     prgBar->setValue(0);
 
     auto *worker = new TThreadZindle;
@@ -132,10 +134,12 @@ void TfrmZindle::cmdCancelClick()
         FWorker->Terminate();
 }
 
-void TfrmZindle::StopRun()
+void TfrmZindle::stopRun()
 {
     // The steps still find every control in place while the worker stops,
     // and RunFinished restores the window as usual.
     if (FWorker)
-        FWorker->StopAndWait();
+        FWorker->stopAndWait();
 }
+
+} // namespace zindle

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+namespace zindle {
+
 TZindleApplication::TZindleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -18,7 +20,9 @@ bool TZindleApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        showErrorBox(QString::fromUtf8(error.what()));
     }
     return false;
 }
+
+} // namespace zindle

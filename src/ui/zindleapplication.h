@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+namespace zindle {
+
 // The freedesktop application id: the name of the installed desktop entry
 // (without ".desktop"), of the icon in the icon theme and of the AppStream
 // component. Wayland compositors and task bars find the icon through it.
@@ -19,3 +21,5 @@ public:
     // error box and the program goes on.
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+} // namespace zindle

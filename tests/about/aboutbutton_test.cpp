@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 struct Press
@@ -61,3 +63,5 @@ TEST(AboutButton, EachPressShowsAFreshDialogFreedAfterwards)
 }
 
 } // namespace
+
+} // namespace zindle

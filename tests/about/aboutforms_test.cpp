@@ -24,7 +24,9 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-using zindle::test::FakeMailLauncher;
+namespace zindle {
+
+using test::FakeMailLauncher;
 
 namespace {
 
@@ -66,7 +68,7 @@ class WaitWatcher : public QObject
 {
 public:
     explicit WaitWatcher(const FakeMailLauncher *launcher = nullptr)
-        : m_launcher(launcher)
+        : FLauncher(launcher)
     {
         qApp->installEventFilter(this);
     }
@@ -87,16 +89,16 @@ protected:
         if (event->type() == QEvent::Show) {
             ++shown;
             caption = wait->windowTitle();
-            launcherHadRunWhenShown = m_launcher && m_launcher->ran();
+            launcherHadRunWhenShown = FLauncher && FLauncher->ran();
         } else if (event->type() == QEvent::Hide) {
             ++hidden;
-            launcherHadRunWhenHidden = m_launcher && m_launcher->ran();
+            launcherHadRunWhenHidden = FLauncher && FLauncher->ran();
         }
         return false;
     }
 
 private:
-    const FakeMailLauncher *m_launcher;
+    const FakeMailLauncher *FLauncher;
 };
 
 QList<QWidget *> visibleTopLevels()
@@ -116,11 +118,11 @@ protected:
     {
         QApplication::setApplicationDisplayName(u"Zindle"_s);
         QApplication::setWindowIcon(QIcon(solidPixmap(Qt::red)));
-        zindle::mapi::setMailLauncherName(u"xdg-email"_s);
+        zindle::setMailLauncherName(u"xdg-email"_s);
     }
     void TearDown() override
     {
-        zindle::mapi::setMailLauncherName(u"xdg-email"_s);
+        zindle::setMailLauncherName(u"xdg-email"_s);
         QApplication::setWindowIcon(QIcon());
     }
 };
@@ -315,7 +317,7 @@ TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
 
 TEST_F(AboutDialog, EmailLinkWithoutLauncherLeavesDialogInFrontAndShowsNothing)
 {
-    zindle::mapi::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
+    zindle::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
     WaitWatcher watcher;
     TfrmAbout about;
     about.show();
@@ -377,5 +379,7 @@ TEST(WaitWindow, WidthFollowsTheMeasuredCaption)
 }
 
 } // namespace
+
+} // namespace zindle
 
 #include "aboutforms_test.moc"

@@ -18,18 +18,18 @@ class FakeMailLauncher
 {
 public:
     explicit FakeMailLauncher(const QString &name = QStringLiteral("xdg-email"))
-        : m_savedPath(qgetenv("PATH"))
-        , m_name(name)
+        : FSavedPath(qgetenv("PATH"))
+        , FName(name)
     {
-        qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_savedPath);
+        qputenv("PATH", QFile::encodeName(FDir.path()) + ':' + FSavedPath);
     }
-    ~FakeMailLauncher() { qputenv("PATH", m_savedPath); }
+    ~FakeMailLauncher() { qputenv("PATH", FSavedPath); }
     FakeMailLauncher(const FakeMailLauncher &) = delete;
     FakeMailLauncher &operator=(const FakeMailLauncher &) = delete;
 
-    bool isValid() const { return m_dir.isValid(); }
-    QString path() const { return m_dir.filePath(m_name); }
-    QString logPath() const { return m_dir.filePath(m_name + QStringLiteral(".argv")); }
+    bool isValid() const { return FDir.isValid(); }
+    QString path() const { return FDir.filePath(FName); }
+    QString logPath() const { return FDir.filePath(FName + QStringLiteral(".argv")); }
 
     // A launcher that records its arguments and exits with status.
     bool install(int status = 0)
@@ -75,9 +75,9 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_savedPath;
-    QString m_name;
+    QTemporaryDir FDir;
+    QByteArray FSavedPath;
+    QString FName;
 };
 
 // The fields of a mailto: URI, decoded.

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 QString fixture(const char *name)
@@ -294,3 +296,5 @@ INSTANTIATE_TEST_SUITE_P(Copies, DamagedFile, ::testing::ValuesIn(kDamageRows),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace zindle

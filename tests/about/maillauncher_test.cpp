@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+namespace zindle {
+
 using zindle::test::decodeMailto;
 using zindle::test::FakeMailLauncher;
 
@@ -20,16 +23,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fake.isValid());
-        zindle::mapi::setMailLauncherName(u"xdg-email"_s);
+        zindle::setMailLauncherName(u"xdg-email"_s);
     }
-    void TearDown() override { zindle::mapi::setMailLauncherName(u"xdg-email"_s); }
+    void TearDown() override { zindle::setMailLauncherName(u"xdg-email"_s); }
 
     FakeMailLauncher fake;
 };
 
 TEST_F(MailLauncher, DefaultLauncherIsXdgEmail)
 {
-    EXPECT_EQ(zindle::mapi::mailLauncherName(), u"xdg-email"_s);
+    EXPECT_EQ(zindle::mailLauncherName(), u"xdg-email"_s);
 }
 
 TEST_F(MailLauncher, AboutRequestOpensAMessageToTheAddressWithTheSubject)
@@ -126,14 +129,14 @@ TEST_F(MailLauncher, ExitStatusIsTheResult)
 
 TEST_F(MailLauncher, MissingLauncherGivesMinusOne)
 {
-    zindle::mapi::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
+    zindle::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
     EXPECT_EQ(
         SendMailMessage(u"Zindle"_s, {}, {}, {}, {}, {}, u"to@example.org"_s, {}, {}, {}, {}), -1);
 }
 
 TEST_F(MailLauncher, EmptyLauncherNameGivesMinusOne)
 {
-    zindle::mapi::setMailLauncherName({});
+    zindle::setMailLauncherName({});
     EXPECT_EQ(
         SendMailMessage(u"Zindle"_s, {}, {}, {}, {}, {}, u"to@example.org"_s, {}, {}, {}, {}), -1);
 }
@@ -143,10 +146,10 @@ TEST_F(MailLauncher, LauncherWithoutExecutePermissionGivesOne)
 {
     FakeMailLauncher locked(u"zindle-locked-launcher"_s);
     ASSERT_TRUE(locked.write("#!/bin/sh\nexit 0\n", false));
-    zindle::mapi::setMailLauncherName(u"zindle-locked-launcher"_s);
+    zindle::setMailLauncherName(u"zindle-locked-launcher"_s);
     EXPECT_EQ(
         SendMailMessage(u"Zindle"_s, {}, {}, {}, {}, {}, u"to@example.org"_s, {}, {}, {}, {}), 1);
-    zindle::mapi::setMailLauncherName(locked.path());
+    zindle::setMailLauncherName(locked.path());
     EXPECT_EQ(
         SendMailMessage(u"Zindle"_s, {}, {}, {}, {}, {}, u"to@example.org"_s, {}, {}, {}, {}), 1);
 }
@@ -173,13 +176,13 @@ TEST_F(MailLauncher, SettingIsReadAtEachRequest)
     ASSERT_TRUE(fake.install());
     ASSERT_TRUE(other.install());
 
-    zindle::mapi::setMailLauncherName(other.path());
+    zindle::setMailLauncherName(other.path());
     EXPECT_EQ(
         SendMailMessage(u"One"_s, {}, {}, {}, {}, {}, u"to@example.org"_s, {}, {}, {}, {}), 0);
     EXPECT_TRUE(other.ran());
     EXPECT_FALSE(fake.ran());
 
-    zindle::mapi::setMailLauncherName(u"xdg-email"_s);
+    zindle::setMailLauncherName(u"xdg-email"_s);
     EXPECT_EQ(
         SendMailMessage(u"Two"_s, {}, {}, {}, {}, {}, u"to@example.org"_s, {}, {}, {}, {}), 0);
     EXPECT_EQ(fake.arguments(), QStringList { u"mailto:to@example.org?subject=Two"_s });
@@ -197,3 +200,5 @@ TEST_F(MailLauncher, ExecutableLaterOnPathIsUsed)
 }
 
 } // namespace
+
+} // namespace zindle

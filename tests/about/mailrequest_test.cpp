@@ -6,7 +6,8 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using namespace zindle::mapi;
+
+namespace zindle {
 
 namespace {
 
@@ -40,9 +41,9 @@ struct RecordRow
 class MailRecordsTable : public ::testing::TestWithParam<RecordRow>
 {
 protected:
-    static void build(MailRecords &records, const MailFields &f)
+    static void build(TMailRecords &records, const MailFields &f)
     {
-        BuildMailMessage(records, f.subject, f.body, f.attachment, f.fromName, f.fromAddress,
+        buildMailMessage(records, f.subject, f.body, f.attachment, f.fromName, f.fromAddress,
             f.toName, f.toAddress, f.ccName, f.ccAddress, f.bccName, f.bccAddress);
     }
 };
@@ -72,7 +73,7 @@ void expectRecip(const MapiRecipDesc &actual, const ExpectedRecip &expected)
 TEST_P(MailRecordsTable, FillsEveryField)
 {
     const RecordRow &row = GetParam();
-    MailRecords records;
+    TMailRecords records;
     build(records, row.fields);
     const MapiMessage &m = records.message;
 
@@ -183,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MailRecordsTable, ::testing::ValuesIn(kRecordRow
     [](const auto &info) { return std::string(info.param.name); });
 
 // The records point at the caller's texts; nothing is copied.
-TEST(MailRecords, PointAtTheCallersTexts)
+TEST(TMailRecords, PointAtTheCallersTexts)
 {
     const MailFields f = everything();
-    MailRecords records;
-    BuildMailMessage(records, f.subject, f.body, f.attachment, f.fromName, f.fromAddress, f.toName,
+    TMailRecords records;
+    buildMailMessage(records, f.subject, f.body, f.attachment, f.fromName, f.fromAddress, f.toName,
         f.toAddress, f.ccName, f.ccAddress, f.bccName, f.bccAddress);
     EXPECT_EQ(records.message.lpszSubject, &f.subject);
     EXPECT_EQ(records.message.lpszNoteText, &f.body);
@@ -197,15 +198,15 @@ TEST(MailRecords, PointAtTheCallersTexts)
 }
 
 // Records reused for a second, smaller request keep nothing of the first.
-TEST(MailRecords, RebuildingForgetsTheEarlierRequest)
+TEST(TMailRecords, RebuildingForgetsTheEarlierRequest)
 {
     const MailFields first = everything();
     const MailFields second = only(&MailFields::ccAddress, u"cc@example.org"_s);
-    MailRecords records;
-    BuildMailMessage(records, first.subject, first.body, first.attachment, first.fromName,
+    TMailRecords records;
+    buildMailMessage(records, first.subject, first.body, first.attachment, first.fromName,
         first.fromAddress, first.toName, first.toAddress, first.ccName, first.ccAddress,
         first.bccName, first.bccAddress);
-    BuildMailMessage(records, second.subject, second.body, second.attachment, second.fromName,
+    buildMailMessage(records, second.subject, second.body, second.attachment, second.fromName,
         second.fromAddress, second.toName, second.toAddress, second.ccName, second.ccAddress,
         second.bccName, second.bccAddress);
     EXPECT_EQ(records.message.lpszSubject, nullptr);
@@ -217,3 +218,5 @@ TEST(MailRecords, RebuildingForgetsTheEarlierRequest)
 }
 
 } // namespace
+
+} // namespace zindle

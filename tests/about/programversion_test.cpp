@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 // The project's version as the About dialog must show it, written out here
@@ -25,3 +27,5 @@ TEST(ProgramVersion, ZindleCarriesTheProjectVersion)
 }
 
 } // namespace
+
+} // namespace zindle

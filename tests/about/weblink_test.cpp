@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 struct WebLinkRow
@@ -41,3 +43,5 @@ INSTANTIATE_TEST_SUITE_P(Captions, WebLink, ::testing::ValuesIn(kWebLinkRows),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace zindle

@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace zindle {
+
 namespace {
 
 TEST(Random, ZeroGivesZero)
 {
-    SeedRandom(1);
+    seedRandom(1);
     EXPECT_EQ(Random(0), 0u);
     EXPECT_EQ(Random(1), 0u);
 }
 
 TEST(Random, DrawsCoverTheRangeAndStayBelowN)
 {
-    SeedRandom(7);
+    seedRandom(7);
     std::set<quint32> seen;
     for (int i = 0; i < 2000; ++i) {
         const quint32 value = Random(5);
@@ -26,18 +28,18 @@ TEST(Random, DrawsCoverTheRangeAndStayBelowN)
 
 TEST(Random, FullRangeDrawDoesNotOverflow)
 {
-    SeedRandom(3);
+    seedRandom(3);
     for (int i = 0; i < 100; ++i)
         EXPECT_LE(Random(UINT32_MAX), UINT32_MAX - 1);
 }
 
 TEST(Random, SeedingRepeatsTheSequence)
 {
-    SeedRandom(42);
+    seedRandom(42);
     std::vector<quint32> first;
     for (int i = 0; i < 20; ++i)
         first.push_back(Random(1000));
-    SeedRandom(42);
+    seedRandom(42);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Random(1000), first[std::size_t(i)]) << "draw " << i;
 }
@@ -48,7 +50,7 @@ TEST(Random, RandomizeSeedsFromTheClock)
     std::vector<quint32> first;
     for (int i = 0; i < 8; ++i)
         first.push_back(Random(UINT32_MAX));
-    SeedRandom(5489); // mt19937's default seed
+    seedRandom(5489); // mt19937's default seed
     std::vector<quint32> fixed;
     for (int i = 0; i < 8; ++i)
         fixed.push_back(Random(UINT32_MAX));
@@ -56,3 +58,5 @@ TEST(Random, RandomizeSeedsFromTheClock)
 }
 
 } // namespace
+
+} // namespace zindle

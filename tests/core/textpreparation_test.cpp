@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 struct Conversion
@@ -20,7 +22,7 @@ void PrintTo(const Conversion &row, std::ostream *out)
     *out << row.name;
 }
 
-std::string RowName(const testing::TestParamInfo<Conversion> &info)
+std::string rowName(const testing::TestParamInfo<Conversion> &info)
 {
     return info.param.name;
 }
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StripLineBreaksTest,
         Conversion { "CrCrLfKeepsFirstCr", u"a\r\r\nb"_s, u"a\rb"_s },
         Conversion { "DeepNesting", u"x\r\r\r\n\n\ny"_s, u"xy"_s },
         Conversion { "EmojiAroundPair", u"\U0001F600\r\n\U0001F600"_s, u"\U0001F600\U0001F600"_s }),
-    RowName);
+    rowName);
 
 // ---- Lower, Upper, MixedCase
 
@@ -65,20 +67,20 @@ class MixedCaseTest : public testing::TestWithParam<Conversion>
 
 TEST_P(LowerCaseTest, ChangesOnlyAToZ)
 {
-    EXPECT_EQ(LowerCase(GetParam().input), GetParam().expected);
-    EXPECT_EQ(ConvertCase(GetParam().input, cmLower), GetParam().expected);
+    EXPECT_EQ(lowerCase(GetParam().input), GetParam().expected);
+    EXPECT_EQ(convertCase(GetParam().input, cmLower), GetParam().expected);
 }
 
 TEST_P(UpperCaseTest, ChangesOnlyAToZ)
 {
-    EXPECT_EQ(UpperCase(GetParam().input), GetParam().expected);
-    EXPECT_EQ(ConvertCase(GetParam().input, cmUpper), GetParam().expected);
+    EXPECT_EQ(upperCase(GetParam().input), GetParam().expected);
+    EXPECT_EQ(convertCase(GetParam().input, cmUpper), GetParam().expected);
 }
 
 TEST_P(MixedCaseTest, CapitalisesAfterSpacesOnly)
 {
     EXPECT_EQ(MixedCase(GetParam().input), GetParam().expected);
-    EXPECT_EQ(ConvertCase(GetParam().input, cmMixed), GetParam().expected);
+    EXPECT_EQ(convertCase(GetParam().input, cmMixed), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
         Conversion { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
         Conversion { "EmojiAndCombiningStay", u"E\u0301\U0001F600"_s, u"e\u0301\U0001F600"_s },
         Conversion { "Empty", QString(), QString() }),
-    RowName);
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
     testing::Values(Conversion { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
             "HighCharactersStay", u"\u0080\u00FF\u00E9\u00DF"_s, u"\u0080\u00FF\u00E9\u00DF"_s },
         Conversion { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
         Conversion { "Empty", QString(), QString() }),
-    RowName);
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
     testing::Values(Conversion { "TwoWords", u"hELLO wORLD"_s, u"Hello World"_s },
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
         Conversion { "Empty", QString(), QString() }, Conversion { "SingleSpace", u" "_s, u" "_s },
         Conversion { "AccentFirstStays", u"\u00E9COLE"_s, u"\u00E9cole"_s },
         Conversion { "EmojiFirstKeepsLower", u"\U0001F600AB cD"_s, u"\U0001F600ab Cd"_s }),
-    RowName);
+    rowName);
 
 // ---- every mode keeps the length; As-is changes nothing
 
@@ -122,19 +124,19 @@ class CaseModeLengthTest : public testing::TestWithParam<TCaseMode>
 TEST_P(CaseModeLengthTest, KeepsLengthAndGraphemes)
 {
     const QString text = u"  hELLO,\tw\u00F6RLD e\u0301\U0001F469\u200D\U0001F4BB\r\n(x) "_s;
-    const QString converted = ConvertCase(text, GetParam());
+    const QString converted = convertCase(text, GetParam());
     EXPECT_EQ(converted.size(), text.size());
-    EXPECT_EQ(CountGraphemes(converted), CountGraphemes(text));
+    EXPECT_EQ(countGraphemes(converted), countGraphemes(text));
 }
 
-std::string ModeName(const testing::TestParamInfo<TCaseMode> &info)
+std::string modeName(const testing::TestParamInfo<TCaseMode> &info)
 {
     static const char *const names[] = { "Lower", "Upper", "Mixed", "AsIs" };
     return names[info.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, CaseModeLengthTest, testing::Values(cmLower, cmUpper, cmMixed, cmAsIs), ModeName);
+    Modes, CaseModeLengthTest, testing::Values(cmLower, cmUpper, cmMixed, cmAsIs), modeName);
 
 TEST(CaseMode, NumbersAreTheStoredValues)
 {
@@ -147,8 +149,8 @@ TEST(CaseMode, NumbersAreTheStoredValues)
 TEST(CaseMode, AsIsAndUnknownModesLeaveTheText)
 {
     const QString text = u"hELLO wORLD"_s;
-    EXPECT_EQ(ConvertCase(text, cmAsIs), text);
-    EXPECT_EQ(ConvertCase(text, TCaseMode(7)), text);
+    EXPECT_EQ(convertCase(text, cmAsIs), text);
+    EXPECT_EQ(convertCase(text, TCaseMode(7)), text);
 }
 
 TEST(StripLineBreaks, LongTextOfPairsRunsInOnePass)
@@ -179,8 +181,8 @@ class GraphemeTest : public testing::TestWithParam<GraphemeRow>
 TEST_P(GraphemeTest, CountsUserPerceivedCharacters)
 {
     const GraphemeRow &row = GetParam();
-    EXPECT_EQ(CountGraphemes(row.text), row.count);
-    const std::vector<qsizetype> starts = GraphemeStarts(row.text);
+    EXPECT_EQ(countGraphemes(row.text), row.count);
+    const std::vector<qsizetype> starts = graphemeStarts(row.text);
     ASSERT_EQ(qsizetype(starts.size()), row.count + 1);
     EXPECT_EQ(starts.front(), 0);
     EXPECT_EQ(starts.back(), row.text.size());
@@ -217,7 +219,7 @@ class PrepareTextTest : public testing::TestWithParam<PreparationRow>
 TEST_P(PrepareTextTest, JoinsTheLinesConvertsTheCaseAndCountsCharacters)
 {
     const PreparationRow &row = GetParam();
-    const TPreparedText prepared = PrepareText(row.raw, row.mode);
+    const TPreparedText prepared = prepareText(row.raw, row.mode);
     EXPECT_EQ(prepared.text, row.text);
     EXPECT_EQ(prepared.length, row.length);
 }
@@ -243,3 +245,5 @@ INSTANTIATE_TEST_SUITE_P(Table, PrepareTextTest,
     [](const testing::TestParamInfo<PreparationRow> &info) { return info.param.name; });
 
 } // namespace
+
+} // namespace zindle

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 // What one run did, kept apart from the views, which die with the worker.
@@ -47,10 +49,10 @@ public:
         : FRecord(record)
     { }
 
-    void BeginRun() override { ++FRecord.beginRuns; }
-    void EndRun() override { ++FRecord.endRuns; }
+    void beginRun() override { ++FRecord.beginRuns; }
+    void endRun() override { ++FRecord.endRuns; }
 
-    QString CharacterAt(quint32 position) const override
+    QString characterAt(quint32 position) const override
     {
         if (position + 1 >= FRecord.starts.size())
             return {};
@@ -111,7 +113,7 @@ public:
         : FRecord(record)
     { }
     int Count() const override { return int(FRecord.fonts.size()); }
-    QString Name(int index) const override { return FRecord.fonts.at(index); }
+    QString name(int index) const override { return FRecord.fonts.at(index); }
 
 private:
     RunRecord &FRecord;
@@ -126,29 +128,29 @@ struct RunOptions
     std::optional<quint32> length; // default: the text's character count
     bool stopBeforeStart = false;
 
-    RunOptions &RandomFonts()
+    RunOptions &randomFonts()
     {
         cycle = false;
         return *this;
     }
-    RunOptions &Cycle(bool on)
+    RunOptions &cycling(bool on)
     {
         cycle = on;
         return *this;
     }
-    RunOptions &Sizes(bool same, qint32 max, qint32 min)
+    RunOptions &sizes(bool same, qint32 max, qint32 min)
     {
         sameSize = same;
         maxSize = max;
         minSize = min;
         return *this;
     }
-    RunOptions &Length(quint32 n)
+    RunOptions &ofLength(quint32 n)
     {
         length = n;
         return *this;
     }
-    RunOptions &StopBeforeStart()
+    RunOptions &stoppedBeforeStart()
     {
         stopBeforeStart = true;
         return *this;
@@ -157,12 +159,12 @@ struct RunOptions
 
 // Starts a styling run on a real worker thread and returns at once; the
 // record follows the run and notes the worker's destruction.
-std::unique_ptr<RunRecord> StartStyling(const QString &text, const QStringList &fonts,
+std::unique_ptr<RunRecord> startStyling(const QString &text, const QStringList &fonts,
     const RunOptions &options, std::function<void(RunRecord &, quint32)> afterStep = {})
 {
     auto record = std::make_unique<RunRecord>();
     record->text = text;
-    record->starts = GraphemeStarts(text);
+    record->starts = graphemeStarts(text);
     record->fonts = fonts;
     record->fontAt.resize(record->starts.size() - 1);
     record->sizeAt.resize(record->starts.size() - 1, 0);
@@ -188,7 +190,7 @@ std::unique_ptr<RunRecord> StartStyling(const QString &text, const QStringList &
 }
 
 // Handles events until the run's worker has destroyed itself.
-void AwaitDestruction(RunRecord &record)
+void awaitDestruction(RunRecord &record)
 {
     EXPECT_TRUE(QTest::qWaitFor([&record] { return record.destroyed; }, 20000))
         << "the worker did not destroy itself in time";
@@ -197,17 +199,17 @@ void AwaitDestruction(RunRecord &record)
 
 // Runs a whole styling run on a real worker thread and returns once the
 // worker has destroyed itself (or the deadline passed).
-std::unique_ptr<RunRecord> RunStyling(const QString &text, const QStringList &fonts,
+std::unique_ptr<RunRecord> runStyling(const QString &text, const QStringList &fonts,
     const RunOptions &options, std::function<void(RunRecord &, quint32)> afterStep = {})
 {
-    auto record = StartStyling(text, fonts, options, std::move(afterStep));
-    AwaitDestruction(*record);
+    auto record = startStyling(text, fonts, options, std::move(afterStep));
+    awaitDestruction(*record);
     return record;
 }
 
 // A run ended well: one completion, after the editor's edits were closed,
 // and the worker is gone.
-void ExpectCleanEnd(const RunRecord &record)
+void expectCleanEnd(const RunRecord &record)
 {
     EXPECT_EQ(record.beginRuns, 1);
     EXPECT_EQ(record.endRuns, 1);
@@ -216,7 +218,7 @@ void ExpectCleanEnd(const RunRecord &record)
     EXPECT_TRUE(record.destroyed);
 }
 
-QStringList F123()
+QStringList f123()
 {
     return { u"F1"_s, u"F2"_s, u"F3"_s };
 }
@@ -242,13 +244,13 @@ class ProgressTest : public testing::TestWithParam<ProgressRow>
 TEST_P(ProgressTest, MovesTheBarAtEvery50thCharacter)
 {
     const ProgressRow &row = GetParam();
-    const auto record = RunStyling(QString(qsizetype(row.length), u'x'), F123(), {});
+    const auto record = runStyling(QString(qsizetype(row.length), u'x'), f123(), {});
     EXPECT_EQ(record->progress, row.expected);
     EXPECT_EQ(record->stepPositions.size(), row.length);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
-std::vector<int> EveryFifth()
+std::vector<int> everyFifth()
 {
     std::vector<int> values;
     for (int v = 0; v < 100; v += 5)
@@ -259,7 +261,7 @@ std::vector<int> EveryFifth()
 INSTANTIATE_TEST_SUITE_P(Table, ProgressTest,
     testing::Values(ProgressRow { "Length1", 1, { 0 } }, ProgressRow { "Length50", 50, { 0 } },
         ProgressRow { "Length51", 51, { 0, 98 } }, ProgressRow { "Length120", 120, { 0, 41, 83 } },
-        ProgressRow { "Length1000", 1000, EveryFifth() }),
+        ProgressRow { "Length1000", 1000, everyFifth() }),
     [](const testing::TestParamInfo<ProgressRow> &info) { return info.param.name; });
 
 // ---- cycle sequences
@@ -284,21 +286,21 @@ class CycleTest : public testing::TestWithParam<CycleRow>
 TEST_P(CycleTest, TakesFontsInTurnSkippingSpacesAndBreaks)
 {
     const CycleRow &row = GetParam();
-    const auto record = RunStyling(row.text, row.fonts, {});
+    const auto record = runStyling(row.text, row.fonts, {});
     EXPECT_EQ(record->fontAt, row.expected);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CycleTest,
-    testing::Values(CycleRow { "ThreeFontsWithSpace", F123(), u"ab c"_s,
+    testing::Values(CycleRow { "ThreeFontsWithSpace", f123(), u"ab c"_s,
                         { u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } },
         CycleRow { "LeadingSpacesTakeFirst", { u"F1"_s, u"F2"_s }, u"  x"_s,
             { u"F1"_s, u"F1"_s, u"F2"_s } },
         CycleRow { "OneFontEverywhere", { u"F1"_s }, u"a b\nc"_s,
             { u"F1"_s, u"F1"_s, u"F1"_s, u"F1"_s, u"F1"_s } },
-        CycleRow { "CrAndLfDoNotCount", F123(), u"a\rb\nc"_s,
+        CycleRow { "CrAndLfDoNotCount", f123(), u"a\rb\nc"_s,
             { u"F2"_s, u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } },
-        CycleRow { "EmojiAndAccentAreOneCharacterEach", F123(), u"e\u0301\U0001F600 x"_s,
+        CycleRow { "EmojiAndAccentAreOneCharacterEach", f123(), u"e\u0301\U0001F600 x"_s,
             { u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } }),
     [](const testing::TestParamInfo<CycleRow> &info) { return info.param.name; });
 
@@ -306,8 +308,8 @@ TEST(StylingRun, EmojiAndCombiningAccentAreStyledWhole)
 {
     // The run's length counts user-perceived characters: three here.
     const QString text = u"\U0001F469\u200D\U0001F4BBe\u0301\U0001F600"_s;
-    ASSERT_EQ(CountGraphemes(text), 3);
-    const auto record = RunStyling(text, F123(), {});
+    ASSERT_EQ(countGraphemes(text), 3);
+    const auto record = runStyling(text, f123(), {});
     EXPECT_EQ(record->stepPositions, (std::vector<quint32> { 0, 1, 2 }));
     EXPECT_EQ(record->fontAt, (std::vector<QString> { u"F2"_s, u"F3"_s, u"F1"_s }));
 }
@@ -316,10 +318,10 @@ TEST(StylingRun, PositionsPastTheTextCountAsCharacters)
 {
     // A length beyond the text: the missing characters still advance the
     // cycle, so the third step would take F1; nothing is there to style.
-    const auto record = RunStyling(u"a"_s, F123(), RunOptions().Length(3));
+    const auto record = runStyling(u"a"_s, f123(), RunOptions().ofLength(3));
     EXPECT_EQ(record->fontAt, (std::vector<QString> { u"F2"_s }));
     EXPECT_EQ(record->progress, (std::vector<int> { 0 }));
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 // ---- sizes
@@ -345,12 +347,12 @@ class SizeTest : public testing::TestWithParam<SizeRow>
 TEST_P(SizeTest, DrawsWithinTheBounds)
 {
     const SizeRow &row = GetParam();
-    SeedRandom(11);
-    const auto record = RunStyling(
-        QString(300, u'x'), F123(), RunOptions().Sizes(row.sameSize, row.maxSize, row.minSize));
+    seedRandom(11);
+    const auto record = runStyling(
+        QString(300, u'x'), f123(), RunOptions().sizes(row.sameSize, row.maxSize, row.minSize));
     const std::set<qint32> seen(record->sizeAt.begin(), record->sizeAt.end());
     EXPECT_EQ(seen, row.expected);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SizeTest,
@@ -363,9 +365,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SizeTest,
 
 TEST(StylingRun, ExtremeBoundsStayInRange)
 {
-    SeedRandom(4);
+    seedRandom(4);
     const auto record
-        = RunStyling(QString(200, u'x'), F123(), RunOptions().Sizes(false, INT_MAX, INT_MIN));
+        = runStyling(QString(200, u'x'), f123(), RunOptions().sizes(false, INT_MAX, INT_MIN));
     for (const qint32 size : record->sizeAt)
         EXPECT_LT(size, INT_MAX);
     EXPECT_GT(std::set<qint32>(record->sizeAt.begin(), record->sizeAt.end()).size(), 100u);
@@ -380,7 +382,7 @@ struct Draws
 };
 
 // The draws a run of n characters makes: font first, then size, per step.
-Draws Replay(quint32 n, const QStringList &fonts, qint32 minSize, qint32 maxSize)
+Draws replay(quint32 n, const QStringList &fonts, qint32 minSize, qint32 maxSize)
 {
     Draws draws;
     for (quint32 i = 0; i < n; ++i) {
@@ -392,25 +394,25 @@ Draws Replay(quint32 n, const QStringList &fonts, qint32 minSize, qint32 maxSize
 
 TEST(StylingRun, RandomModeDrawsFontBeforeSize)
 {
-    SeedRandom(2024);
-    const auto record = RunStyling(
-        u"random fonts and sizes"_s, F123(), RunOptions().RandomFonts().Sizes(false, 30, 8));
-    SeedRandom(2024);
-    const Draws expected = Replay(quint32(record->fontAt.size()), F123(), 8, 30);
+    seedRandom(2024);
+    const auto record = runStyling(
+        u"random fonts and sizes"_s, f123(), RunOptions().randomFonts().sizes(false, 30, 8));
+    seedRandom(2024);
+    const Draws expected = replay(quint32(record->fontAt.size()), f123(), 8, 30);
     EXPECT_EQ(record->fontAt, expected.fonts);
     EXPECT_EQ(record->sizeAt, expected.sizes);
 }
 
 TEST(StylingRun, SecondRunContinuesTheSequence)
 {
-    const RunOptions random = RunOptions().RandomFonts().Sizes(false, 40, 6);
-    SeedRandom(99);
-    const auto first = RunStyling(QString(40, u'x'), F123(), random);
-    const auto second = RunStyling(QString(40, u'x'), F123(), random);
+    const RunOptions random = RunOptions().randomFonts().sizes(false, 40, 6);
+    seedRandom(99);
+    const auto first = runStyling(QString(40, u'x'), f123(), random);
+    const auto second = runStyling(QString(40, u'x'), f123(), random);
 
-    SeedRandom(99);
-    const Draws expectedFirst = Replay(40, F123(), 6, 40);
-    const Draws expectedSecond = Replay(40, F123(), 6, 40);
+    seedRandom(99);
+    const Draws expectedFirst = replay(40, f123(), 6, 40);
+    const Draws expectedSecond = replay(40, f123(), 6, 40);
     EXPECT_EQ(first->fontAt, expectedFirst.fonts);
     EXPECT_EQ(first->sizeAt, expectedFirst.sizes);
     EXPECT_EQ(second->fontAt, expectedSecond.fonts);
@@ -423,14 +425,14 @@ TEST(StylingRun, SecondRunContinuesTheSequence)
 TEST(StylingRun, CancelInsideAStepLetsThatStepFinish)
 {
     const auto record
-        = RunStyling(QString(100, u'x'), F123(), {}, [](RunRecord &r, quint32 position) {
+        = runStyling(QString(100, u'x'), f123(), {}, [](RunRecord &r, quint32 position) {
               if (position == 10)
                   r.worker->Terminate();
           });
     EXPECT_EQ(record->stepPositions.size(), 11u);
     EXPECT_FALSE(record->fontAt[10].isEmpty());
     EXPECT_TRUE(record->fontAt[11].isEmpty());
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 TEST(StylingRun, CancelBetweenStepsStylesAtMostOneMore)
@@ -438,7 +440,7 @@ TEST(StylingRun, CancelBetweenStepsStylesAtMostOneMore)
     // The Cancel click arrives as an event of its own, handled between two
     // steps while the worker may already wait with the next one.
     const auto record
-        = RunStyling(QString(100, u'x'), F123(), {}, [](RunRecord &r, quint32 position) {
+        = runStyling(QString(100, u'x'), f123(), {}, [](RunRecord &r, quint32 position) {
               if (position != 10)
                   return;
               TThreadZindle *worker = r.worker;
@@ -447,34 +449,34 @@ TEST(StylingRun, CancelBetweenStepsStylesAtMostOneMore)
           });
     EXPECT_GE(record->stepPositions.size(), 11u);
     EXPECT_LE(record->stepPositions.size(), 12u);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 TEST(StylingRun, StopBeforeTheFirstHandOffStylesNothing)
 {
-    const auto record = RunStyling(u"abc"_s, F123(), RunOptions().StopBeforeStart());
+    const auto record = runStyling(u"abc"_s, f123(), RunOptions().stoppedBeforeStart());
     EXPECT_TRUE(record->stepPositions.empty());
     EXPECT_TRUE(record->progress.empty());
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 TEST(StylingRun, ZeroLengthStylesNothingAndCompletes)
 {
-    const auto record = RunStyling(u"abc"_s, F123(), RunOptions().Length(0));
+    const auto record = runStyling(u"abc"_s, f123(), RunOptions().ofLength(0));
     EXPECT_TRUE(record->stepPositions.empty());
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
-// StopAndWait is what a closing window relies on: when it returns, the
+// stopAndWait is what a closing window relies on: when it returns, the
 // completion has run once and the thread has ended, while the worker itself
 // is still there for the event loop to delete.
 TEST(StylingRun, StopAndWaitReturnsOnceTheCompletionRanAndTheThreadEnded)
 {
-    const auto record = StartStyling(QString(100000, u'x'), F123(), {});
+    const auto record = startStyling(QString(100000, u'x'), f123(), {});
     const QPointer<TThreadZindle> worker = record->worker;
     ASSERT_TRUE(QTest::qWaitFor([&] { return record->stepPositions.size() >= 10; }));
 
-    worker->StopAndWait();
+    worker->stopAndWait();
     EXPECT_EQ(record->completions, 1);
     EXPECT_EQ(record->endRunsAtCompletion, 1);
     ASSERT_FALSE(worker.isNull());
@@ -482,61 +484,61 @@ TEST(StylingRun, StopAndWaitReturnsOnceTheCompletionRanAndTheThreadEnded)
     const std::size_t styled = record->stepPositions.size();
     EXPECT_LT(styled, 100000u);
 
-    AwaitDestruction(*record);
+    awaitDestruction(*record);
     EXPECT_EQ(record->stepPositions.size(), styled);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 TEST(StylingRun, StopAndWaitBeforeTheFirstStepStylesNothing)
 {
-    const auto record = StartStyling(u"abc"_s, F123(), {});
-    record->worker->StopAndWait();
+    const auto record = startStyling(u"abc"_s, f123(), {});
+    record->worker->stopAndWait();
     EXPECT_TRUE(record->stepPositions.empty());
     EXPECT_EQ(record->completions, 1);
-    AwaitDestruction(*record);
-    ExpectCleanEnd(*record);
+    awaitDestruction(*record);
+    expectCleanEnd(*record);
 }
 
 TEST(StylingRun, StopAndWaitAfterTheRunEndedChangesNothing)
 {
-    const auto record = StartStyling(u"abc"_s, F123(), {});
+    const auto record = startStyling(u"abc"_s, f123(), {});
     // Queued from the completion, so it runs after it and before the
     // worker's deletion, which the thread can ask for only later.
     bool stopped = false;
     QObject::connect(
         record->worker, &TThreadZindle::OnTerminate, record->worker,
         [&stopped](TThreadZindle *sender) {
-            sender->StopAndWait();
+            sender->stopAndWait();
             EXPECT_TRUE(sender->isFinished());
             stopped = true;
         },
         Qt::QueuedConnection);
-    AwaitDestruction(*record);
+    awaitDestruction(*record);
     EXPECT_TRUE(stopped);
     EXPECT_EQ(record->stepPositions.size(), 3u);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 // The thread waits for the completion handler, so a stop asked for from
 // inside it must not wait in turn.
 TEST(StylingRun, StopAndWaitFromTheCompletionHandlerReturns)
 {
-    const auto record = StartStyling(QString(50, u'x'), F123(), {});
+    const auto record = startStyling(QString(50, u'x'), f123(), {});
     bool returned = false;
     QObject::connect(record->worker, &TThreadZindle::OnTerminate, record->worker,
         [&returned](TThreadZindle *sender) {
-            sender->StopAndWait();
+            sender->stopAndWait();
             returned = true;
         });
-    AwaitDestruction(*record);
+    awaitDestruction(*record);
     EXPECT_TRUE(returned);
-    ExpectCleanEnd(*record);
+    expectCleanEnd(*record);
 }
 
 TEST(StylingRun, StopAndWaitOnAWorkerNeverStartedReturnsAtOnce)
 {
     const auto worker = std::make_unique<TThreadZindle>();
-    worker->StopAndWait();
+    worker->stopAndWait();
     EXPECT_TRUE(worker->Terminated());
     EXPECT_FALSE(worker->isRunning());
 }
@@ -545,20 +547,20 @@ TEST(StylingRun, EmptiedFontListEndsTheRunLikeCancel)
 {
     for (const bool cycle : { true, false }) {
         SCOPED_TRACE(cycle ? "cycle" : "random");
-        const auto record = RunStyling(QString(50, u'x'), F123(), RunOptions().Cycle(cycle),
+        const auto record = runStyling(QString(50, u'x'), f123(), RunOptions().cycling(cycle),
             [](RunRecord &r, quint32 position) {
                 if (position == 5)
                     r.fonts.clear();
             });
         EXPECT_EQ(record->stepPositions.size(), 6u);
         EXPECT_TRUE(record->fontAt[6].isEmpty());
-        ExpectCleanEnd(*record);
+        expectCleanEnd(*record);
     }
 }
 
 TEST(StylingRun, ListChangedDuringTheRunCountsFromTheNextStep)
 {
-    const auto record = RunStyling(u"aaaa"_s, F123(), {}, [](RunRecord &r, quint32 position) {
+    const auto record = runStyling(u"aaaa"_s, f123(), {}, [](RunRecord &r, quint32 position) {
         if (position == 1)
             r.fonts = QStringList { u"G1"_s, u"G2"_s };
     });
@@ -567,3 +569,5 @@ TEST(StylingRun, ListChangedDuringTheRunCountsFromTheNextStep)
 }
 
 } // namespace
+
+} // namespace zindle

@@ -26,13 +26,13 @@ struct TCharacter
     QTextCharFormat format;
 };
 
-QString FamilyOf(const QTextCharFormat &format)
+QString familyOf(const QTextCharFormat &format)
 {
     return format.fontFamilies().toStringList().join(u',');
 }
 
 // The document's characters with their formats, paragraph breaks left out.
-std::vector<TCharacter> Characters(const QTextDocument &document, QString &plain)
+std::vector<TCharacter> documentCharacters(const QTextDocument &document, QString &plain)
 {
     std::vector<TCharacter> characters;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     QTextDocument document;
     document.setHtml(QString::fromUtf8(file.readAll()));
     QString plain;
-    const std::vector<TCharacter> characters = Characters(document, plain);
+    const std::vector<TCharacter> characters = documentCharacters(document, plain);
 
     int mismatches = 0;
     if (plain != expectedText) {
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
         if (character.text != QStringLiteral(" "))
             ++cycleCount;
         const QString expectedFont = fonts.at(int(cycleCount % quint32(fonts.size())));
-        const QString family = FamilyOf(character.format);
+        const QString family = familyOf(character.format);
         if (family != expectedFont) {
             std::printf("character %zu '%s': font '%s', expected '%s'\n", k,
                 qPrintable(character.text), qPrintable(family), qPrintable(expectedFont));

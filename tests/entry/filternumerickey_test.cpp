@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace zindle {
+
 namespace {
 
 struct KeyCase
@@ -119,8 +121,10 @@ TEST(FilterNumericKeyFloat, ValueRoundedToFloatBeforeComparing)
 TEST(WouldBeText, TakesAtMostTenCharactersAfterTheSelection)
 {
     EXPECT_EQ(
-        WouldBeText(QStringLiteral("abcdefghijklmn"), 1, 2, u'X'), QStringLiteral("aXdefghijklm"));
-    EXPECT_EQ(WouldBeText(QStringLiteral("10"), 2, 0, u'0'), QStringLiteral("100"));
+        wouldBeText(QStringLiteral("abcdefghijklmn"), 1, 2, u'X'), QStringLiteral("aXdefghijklm"));
+    EXPECT_EQ(wouldBeText(QStringLiteral("10"), 2, 0, u'0'), QStringLiteral("100"));
 }
 
 } // namespace
+
+} // namespace zindle

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace zindle {
+
 namespace {
 
 constexpr auto Same = TSizeMode::SameSize;
@@ -38,7 +40,7 @@ class SizeKeyLimitsTest : public testing::TestWithParam<KeyLimitsCase>
 TEST_P(SizeKeyLimitsTest, FollowsModeAndOtherBox)
 {
     const KeyLimitsCase &c = GetParam();
-    const TNumericLimits limits = SizeKeyLimits(c.mode, c.box, texts(c.fontSize, c.minFont));
+    const TNumericLimits limits = sizeKeyLimits(c.mode, c.box, texts(c.fontSize, c.minFont));
     EXPECT_EQ(limits.Decimals, 0);
     EXPECT_EQ(limits.MinValue, c.minValue);
     EXPECT_EQ(limits.MaxValue, c.maxValue);
@@ -61,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, SizeKeyLimitsTest, testing::ValuesIn(kKeyLimitsC
 
 TEST(SizeKeyLimits, RandomModeFailsOnAnOtherBoxThatIsNoNumber)
 {
-    EXPECT_THROW(SizeKeyLimits(Random, FontSize, texts("10", "")), EConvertError);
-    EXPECT_THROW(SizeKeyLimits(Random, MinFont, texts("-", "10")), EConvertError);
+    EXPECT_THROW(sizeKeyLimits(Random, FontSize, texts("10", "")), EConvertError);
+    EXPECT_THROW(sizeKeyLimits(Random, MinFont, texts("-", "10")), EConvertError);
     // Only the other box is read.
-    EXPECT_NO_THROW(SizeKeyLimits(Random, FontSize, texts("", "10")));
+    EXPECT_NO_THROW(sizeKeyLimits(Random, FontSize, texts("", "10")));
 }
 
 // Spin limits and steps ---------------------------------------------------
@@ -85,7 +87,7 @@ class SpinLimitTest : public testing::TestWithParam<SpinCase>
 TEST_P(SpinLimitTest, FollowsTable)
 {
     const SpinCase &c = GetParam();
-    EXPECT_EQ(SpinLimit(c.mode, c.box, c.up, texts("40", "20")), c.limit);
+    EXPECT_EQ(spinLimit(c.mode, c.box, c.up, texts("40", "20")), c.limit);
 }
 
 const SpinCase kSpinCases[] = {
@@ -104,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SpinLimitTest, testing::ValuesIn(kSpinCases),
 
 TEST(SpinLimit, ReadsOnlyTheBoxItNeeds)
 {
-    EXPECT_THROW(SpinLimit(Random, FontSize, false, texts("40", "")), EConvertError);
-    EXPECT_THROW(SpinLimit(Random, MinFont, true, texts("", "20")), EConvertError);
-    EXPECT_NO_THROW(SpinLimit(Random, FontSize, true, texts("", "")));
-    EXPECT_NO_THROW(SpinLimit(Random, MinFont, false, texts("", "")));
-    EXPECT_NO_THROW(SpinLimit(Same, FontSize, false, texts("", "")));
+    EXPECT_THROW(spinLimit(Random, FontSize, false, texts("40", "")), EConvertError);
+    EXPECT_THROW(spinLimit(Random, MinFont, true, texts("", "20")), EConvertError);
+    EXPECT_NO_THROW(spinLimit(Random, FontSize, true, texts("", "")));
+    EXPECT_NO_THROW(spinLimit(Random, MinFont, false, texts("", "")));
+    EXPECT_NO_THROW(spinLimit(Same, FontSize, false, texts("", "")));
 }
 
 struct StepCase
@@ -128,7 +130,7 @@ TEST_P(SteppedSizeTest, ClampsOnItsOwnSide)
 {
     const StepCase &c = GetParam();
     EXPECT_EQ(
-        SteppedSize(QString::fromLatin1(c.text), c.up, c.limit), QString::fromLatin1(c.expected));
+        steppedSize(QString::fromLatin1(c.text), c.up, c.limit), QString::fromLatin1(c.expected));
 }
 
 const StepCase kStepCases[] = {
@@ -177,9 +179,9 @@ TEST_P(ExitRuleTest, CorrectsTheBoxes)
     const ExitCase &c = GetParam();
     TSizeTexts t = texts(c.fontSize, c.minFont);
     if (c.throws)
-        EXPECT_THROW(ApplyExitRule(c.mode, c.box, t), EConvertError);
+        EXPECT_THROW(applyExitRule(c.mode, c.box, t), EConvertError);
     else
-        EXPECT_NO_THROW(ApplyExitRule(c.mode, c.box, t));
+        EXPECT_NO_THROW(applyExitRule(c.mode, c.box, t));
     EXPECT_EQ(t.fontSize, QString::fromLatin1(c.expectedFontSize));
     EXPECT_EQ(t.minFont, QString::fromLatin1(c.expectedMinFont));
 }
@@ -207,13 +209,13 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ExitRuleTest, testing::ValuesIn(kExitCases),
 TEST(RandomModeCorrection, MinimumAboveMaximumTakesMaximumText)
 {
     TSizeTexts t = texts("12", "20");
-    ApplyRandomModeCorrection(t);
+    applyRandomModeCorrection(t);
     EXPECT_EQ(t.minFont, QStringLiteral("12"));
     t = texts("4", "10");
-    ApplyRandomModeCorrection(t);
+    applyRandomModeCorrection(t);
     EXPECT_EQ(t.minFont, QStringLiteral("4"));
     t = texts("30", "20");
-    ApplyRandomModeCorrection(t);
+    applyRandomModeCorrection(t);
     EXPECT_EQ(t.minFont, QStringLiteral("20"));
 }
 
@@ -221,7 +223,7 @@ TEST(RandomModeCorrection, ReadsMinimumFirst)
 {
     TSizeTexts t = texts("x", "");
     try {
-        ApplyRandomModeCorrection(t);
+        applyRandomModeCorrection(t);
         FAIL() << "no error";
     } catch (const EConvertError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("'' is not a valid integer value"));
@@ -229,3 +231,5 @@ TEST(RandomModeCorrection, ReadsMinimumFirst)
 }
 
 } // namespace
+
+} // namespace zindle

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace zindle {
+
 namespace {
 
 struct ReadingCase
@@ -26,15 +28,15 @@ TEST_P(ReadingTest, StrictAndLenient)
     const ReadingCase &c = GetParam();
     const QString text = QString::fromUtf8(c.text);
     int value = -12345;
-    EXPECT_EQ(TryStrToInt(text, value), c.strict.has_value());
+    EXPECT_EQ(tryStrToInt(text, value), c.strict.has_value());
     if (c.strict) {
         EXPECT_EQ(value, *c.strict);
-        EXPECT_EQ(StrToInt(text), *c.strict);
+        EXPECT_EQ(strToInt(text), *c.strict);
     } else {
         EXPECT_EQ(value, -12345) << "a failed reading leaves the value alone";
-        EXPECT_THROW(StrToInt(text), EConvertError);
+        EXPECT_THROW(strToInt(text), EConvertError);
     }
-    EXPECT_EQ(LenientStrToInt(text), c.lenient);
+    EXPECT_EQ(lenientStrToInt(text), c.lenient);
 }
 
 const ReadingCase kReadingCases[] = {
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingTest, testing::ValuesIn(kReadingCases),
 TEST(StrToIntError, MessageQuotesTheText)
 {
     try {
-        StrToInt(QStringLiteral("1ä"));
+        strToInt(QStringLiteral("1ä"));
         FAIL() << "no error";
     } catch (const EConvertError &error) {
         EXPECT_STREQ(error.what(), "'1ä' is not a valid integer value");
@@ -85,12 +87,14 @@ TEST(StrToIntError, MessageQuotesTheText)
 
 TEST(StrToIntError, EmptyTextGivesEmptyQuotes)
 {
-    EXPECT_EQ(InvalidIntegerMessage(QString()), QStringLiteral("'' is not a valid integer value"));
+    EXPECT_EQ(invalidIntegerMessage(QString()), QStringLiteral("'' is not a valid integer value"));
 }
 
 TEST(StrToIntError, IsARuntimeError)
 {
-    EXPECT_THROW(StrToInt(QStringLiteral("x")), std::runtime_error);
+    EXPECT_THROW(strToInt(QStringLiteral("x")), std::runtime_error);
 }
 
 } // namespace
+
+} // namespace zindle

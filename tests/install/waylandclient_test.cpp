@@ -21,6 +21,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace zindle;
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -36,7 +39,7 @@ struct TPasted
 
 // Runs wl-paste with the arguments while this process keeps serving the
 // clipboard (it owns the copied data, so a blocking wait would hang both).
-TPasted WlPaste(const QStringList &arguments)
+TPasted wlPaste(const QStringList &arguments)
 {
     QProcess paste;
     paste.start(u"wl-paste"_s, arguments);
@@ -127,7 +130,7 @@ TEST_F(WaylandClientTest, CopyPutsTheStyledTextOnTheWaylandClipboard)
     TPasted types;
     const bool offered = QTest::qWaitFor(
         [&] {
-            types = WlPaste({ u"--list-types"_s });
+            types = wlPaste({ u"--list-types"_s });
             const QList<QByteArray> lines = types.out.split('\n');
             return types.ok && lines.contains("text/html") && lines.contains("text/plain");
         },
@@ -135,10 +138,10 @@ TEST_F(WaylandClientTest, CopyPutsTheStyledTextOnTheWaylandClipboard)
     ASSERT_TRUE(offered) << "wl-paste --list-types: " << types.out.toStdString()
                          << types.err.toStdString();
 
-    const TPasted plain = WlPaste({ u"--no-newline"_s, u"-t"_s, u"text/plain"_s });
+    const TPasted plain = wlPaste({ u"--no-newline"_s, u"-t"_s, u"text/plain"_s });
     ASSERT_TRUE(plain.ok) << plain.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(plain.out), text);
-    const TPasted pastedHtml = WlPaste({ u"--no-newline"_s, u"-t"_s, u"text/html"_s });
+    const TPasted pastedHtml = wlPaste({ u"--no-newline"_s, u"-t"_s, u"text/html"_s });
     ASSERT_TRUE(pastedHtml.ok) << pastedHtml.err.toStdString();
     const QString html = QString::fromUtf8(pastedHtml.out);
     for (const QString &name : kDejaVu)

@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <random>
 
+using namespace zindle;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -34,23 +36,23 @@ const QString kText = u"D\u00e9j\u00e0 vu, caf\u00e9 e\u0301t\u00e9 \U0001F600 o
                       u"Second na\u00efve paragraph \U0001F600\u6f22 end"_s;
 const QStringList kFonts { u"DejaVu Serif"_s, u"DejaVu Sans Mono"_s, u"DejaVu Sans"_s };
 
-void StyleEveryCharacter(QTextEdit &editor, std::mt19937 &random)
+void styleEveryCharacter(QTextEdit &editor, std::mt19937 &random)
 {
     std::uniform_int_distribution<int> size(10, 40);
     TTextEditStyler styler(&editor);
-    const quint32 count = styler.CharacterCount();
-    styler.BeginRun();
+    const quint32 count = styler.characterCount();
+    styler.beginRun();
     for (quint32 i = 0; i < count; ++i) {
         styler.SetSelStart(i);
         styler.SetSelLength(1);
         styler.SetSelFontName(kFonts.at(int(i % kFonts.size())));
         styler.SetSelFontSize(size(random));
     }
-    styler.EndRun();
+    styler.endRun();
 }
 
 // Every code point of the document with the family and size it carries.
-QJsonObject StyledCodePoints(const QTextDocument &document)
+QJsonObject styledCodePoints(const QTextDocument &document)
 {
     QJsonArray paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -68,7 +70,7 @@ QJsonObject StyledCodePoints(const QTextDocument &document)
     return QJsonObject { { u"paragraphs"_s, paragraphs } };
 }
 
-bool WriteFile(const QString &path, const QByteArray &content)
+bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
@@ -93,15 +95,15 @@ int main(int argc, char **argv)
     editor.setObjectName(u"rteText"_s);
     editor.setPlainText(kText);
     editor.show();
-    StyleEveryCharacter(editor, random);
-    if (!WriteFile(args.at(1), QJsonDocument(StyledCodePoints(*editor.document())).toJson()))
+    styleEveryCharacter(editor, random);
+    if (!writeFile(args.at(1), QJsonDocument(styledCodePoints(*editor.document())).toJson()))
         return 2;
 
     editor.activateWindow();
     editor.setFocus();
     editor.selectAll();
     QTest::keyClick(&editor, Qt::Key_C, Qt::ControlModifier);
-    if (!WriteFile(args.at(2), "copied\n"))
+    if (!writeFile(args.at(2), "copied\n"))
         return 2;
     return app.exec();
 }

@@ -9,18 +9,20 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace zindle {
+
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::Selection;
-using zindle::test::StyledDocument;
+using zindle::test::selection;
+using zindle::test::styledDocument;
 
 class ClipboardForms : public testing::Test
 {
 protected:
-    std::unique_ptr<QTextDocument> document = StyledDocument(
+    std::unique_ptr<QTextDocument> document = styledDocument(
         { { u"a\u00e0 "_s, u"DejaVu Serif"_s, 12 }, { u"b\nc\u2028d"_s, u"DejaVu Sans"_s, 20 } });
-    std::unique_ptr<QMimeData> data { ClipboardFormsFromSelection(Selection(*document)) };
+    std::unique_ptr<QMimeData> data { clipboardFormsFromSelection(selection(*document)) };
 };
 
 TEST_F(ClipboardForms, OffersRtfHtmlAndPlainTextOnly)
@@ -31,9 +33,9 @@ TEST_F(ClipboardForms, OffersRtfHtmlAndPlainTextOnly)
 
 TEST_F(ClipboardForms, EachFormIsItsWritersOutputOfTheSelection)
 {
-    const TStyledText styled = StyledSelection(Selection(*document));
-    EXPECT_EQ(data->data(u"text/rtf"_s), RtfFromStyledText(styled));
-    EXPECT_EQ(data->html(), HtmlFromStyledText(styled));
+    const TStyledText styled = styledSelection(selection(*document));
+    EXPECT_EQ(data->data(u"text/rtf"_s), rtfFromStyledText(styled));
+    EXPECT_EQ(data->html(), htmlFromStyledText(styled));
 }
 
 TEST_F(ClipboardForms, PlainTextBreaksParagraphsAndLinesWithLineFeeds)
@@ -42,3 +44,5 @@ TEST_F(ClipboardForms, PlainTextBreaksParagraphsAndLinesWithLineFeeds)
 }
 
 } // namespace
+
+} // namespace zindle

@@ -9,7 +9,7 @@ namespace zindle::test {
 
 // The family names of the face fc-match picks for name; empty when fc-match
 // cannot run.
-inline QStringList FcMatchFamilies(const QString &name)
+inline QStringList fcMatchFamilies(const QString &name)
 {
     QProcess match;
     match.start(

@@ -7,10 +7,12 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::FcMatchFamilies;
+using zindle::test::fcMatchFamilies;
 
 struct TListedNameCase
 {
@@ -25,7 +27,7 @@ class FamilyOfListedNameTest : public testing::TestWithParam<TListedNameCase>
 
 TEST_P(FamilyOfListedNameTest, DropsTheFoundryOnly)
 {
-    EXPECT_EQ(FamilyOfListedName(GetParam().listed), GetParam().family);
+    EXPECT_EQ(familyOfListedName(GetParam().listed), GetParam().family);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FamilyOfListedNameTest,
@@ -53,7 +55,7 @@ class SavedFontFamilyTest : public testing::TestWithParam<TSavedNameCase>
 TEST_P(SavedFontFamilyTest, FindsTheFamilyOfAnInstalledFoundryForm)
 {
     const QStringList installed { u"C059"_s, u"DejaVu Sans"_s };
-    EXPECT_EQ(SavedFontFamily(GetParam().saved, installed), GetParam().shown);
+    EXPECT_EQ(savedFontFamily(GetParam().saved, installed), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SavedFontFamilyTest,
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SavedFontFamilyTest,
 
 TEST(InstalledFamilies, ListsEachFamilyOnceWithoutFoundry)
 {
-    const QStringList families = InstalledFamilies();
+    const QStringList families = installedFamilies();
     EXPECT_TRUE(families.contains(u"DejaVu Sans"_s));
     EXPECT_EQ(families.size(), QSet<QString>(families.begin(), families.end()).size());
     for (const QString &family : families)
@@ -77,8 +79,10 @@ TEST(InstalledFamilies, ListsEachFamilyOnceWithoutFoundry)
 
 TEST(InstalledFamilies, EveryNameIsOneFontconfigMatchesToItself)
 {
-    for (const QString &family : InstalledFamilies())
-        EXPECT_TRUE(FcMatchFamilies(family).contains(family)) << qPrintable(family);
+    for (const QString &family : installedFamilies())
+        EXPECT_TRUE(fcMatchFamilies(family).contains(family)) << qPrintable(family);
 }
 
 } // namespace
+
+} // namespace zindle

@@ -11,10 +11,12 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::FcMatchFamilies;
+using zindle::test::fcMatchFamilies;
 
 TEST(TwoFoundries, QtListsTheFamilyWithItsFoundries)
 {
@@ -22,16 +24,16 @@ TEST(TwoFoundries, QtListsTheFamilyWithItsFoundries)
     const QStringList listed = QFontDatabase::families();
     EXPECT_TRUE(listed.contains(u"DejaVu Serif [zndl]"_s)) << qPrintable(listed.join(u", "));
     EXPECT_FALSE(listed.contains(u"DejaVu Serif"_s));
-    EXPECT_FALSE(FcMatchFamilies(u"DejaVu Serif [zndl]"_s).contains(u"DejaVu Serif"_s));
+    EXPECT_FALSE(fcMatchFamilies(u"DejaVu Serif [zndl]"_s).contains(u"DejaVu Serif"_s));
 }
 
 TEST(TwoFoundries, InstalledFamiliesNameItOnce)
 {
-    const QStringList families = InstalledFamilies();
+    const QStringList families = installedFamilies();
     EXPECT_EQ(families.count(u"DejaVu Serif"_s), 1);
     for (const QString &family : families) {
         EXPECT_FALSE(family.contains(u" ["_s)) << qPrintable(family);
-        EXPECT_TRUE(FcMatchFamilies(family).contains(family)) << qPrintable(family);
+        EXPECT_TRUE(fcMatchFamilies(family).contains(family)) << qPrintable(family);
     }
 }
 
@@ -44,9 +46,11 @@ TEST(TwoFoundries, TheClipboardNamesTheFamilyOfAFoundryForm)
     format.setFontPointSize(12);
     cursor.insertText(u"x"_s, format);
     cursor.select(QTextCursor::Document);
-    const TStyledText text = StyledSelection(cursor);
+    const TStyledText text = styledSelection(cursor);
     EXPECT_EQ(text.front().front().family, u"DejaVu Serif"_s);
-    EXPECT_TRUE(RtfFromStyledText(text).contains("\\fnil DejaVu Serif;"));
+    EXPECT_TRUE(rtfFromStyledText(text).contains("\\fnil DejaVu Serif;"));
 }
 
 } // namespace
+
+} // namespace zindle

@@ -8,11 +8,13 @@
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::Selection;
-using zindle::test::StyledDocument;
+using zindle::test::selection;
+using zindle::test::styledDocument;
 
 struct TReadBack
 {
@@ -23,7 +25,7 @@ struct TReadBack
 
 // Every UTF-16 unit of an HTML text as Qt's HTML reader sees it; paragraph
 // breaks read as "\n".
-std::vector<TReadBack> ReadBack(const QString &html)
+std::vector<TReadBack> readBack(const QString &html)
 {
     QTextDocument document;
     document.setHtml(html);
@@ -49,7 +51,7 @@ TEST(HtmlWriter, EveryCharacterReadsBackWithItsFamilyAndSize)
                                  { u" "_s, u"DejaVu Sans Mono"_s, 7 },
                                  { u"\u00e9e\u0301\U0001F600"_s, u"DejaVu Sans"_s, 10.5 } },
         { { u"\u6f22 \"x\"  "_s, u"DejaVu Serif"_s, 12 } } };
-    const std::vector<TReadBack> units = ReadBack(HtmlFromStyledText(text));
+    const std::vector<TReadBack> units = readBack(htmlFromStyledText(text));
 
     std::vector<TReadBack> expected;
     bool firstParagraph = true;
@@ -74,14 +76,14 @@ TEST(HtmlWriter, EveryCharacterReadsBackWithItsFamilyAndSize)
 
 TEST(HtmlWriter, QuotesAFamilyNameForCssInsideTheAttribute)
 {
-    const QString html = HtmlFromStyledText({ { { u"a"_s, u"O'Neil \"Sans\""_s, 12 } } });
+    const QString html = htmlFromStyledText({ { { u"a"_s, u"O'Neil \"Sans\""_s, 12 } } });
     EXPECT_TRUE(html.contains(u"font-family:'O\\'Neil &quot;Sans&quot;'"_s)) << qPrintable(html);
-    EXPECT_EQ(ReadBack(html).front().family, u"O'Neil \"Sans\""_s);
+    EXPECT_EQ(readBack(html).front().family, u"O'Neil \"Sans\""_s);
 }
 
 TEST(HtmlWriter, StatesOnlyFamilyAndSize)
 {
-    const QString html = HtmlFromStyledText(
+    const QString html = htmlFromStyledText(
         { { { u"a"_s, u"DejaVu Serif"_s, 12 }, { u"b"_s, u"DejaVu Sans"_s, 13 } } });
     for (const QString &left : { u"font-weight"_s, u"font-style"_s, u"-qt-"_s, u"text-indent"_s,
              u"<style"_s, u"DOCTYPE"_s })
@@ -93,13 +95,15 @@ TEST(HtmlWriter, StatesOnlyFamilyAndSize)
 // it, costs far less than Qt's own HTML of the same selection.
 TEST(HtmlWriter, IsSmallerThanQtsHtmlForAStyledText)
 {
-    auto document = StyledDocument(
+    auto document = styledDocument(
         { { u"Ab"_s, u"DejaVu Serif"_s, 17 }, { u"c "_s, u"DejaVu Sans Mono"_s, 23 },
             { u"de"_s, u"DejaVu Sans"_s, 11 }, { u"f"_s, u"DejaVu Serif"_s, 40 } });
-    const QTextCursor all = Selection(*document);
-    const qsizetype ours = HtmlFromStyledText(StyledSelection(all)).toUtf8().size();
+    const QTextCursor all = selection(*document);
+    const qsizetype ours = htmlFromStyledText(styledSelection(all)).toUtf8().size();
     const qsizetype qts = all.selection().toHtml().toUtf8().size();
     EXPECT_LT(ours * 2, qts) << ours << " bytes against " << qts;
 }
 
 } // namespace
+
+} // namespace zindle

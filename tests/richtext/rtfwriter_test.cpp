@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,7 @@ class RtfTextTest : public testing::TestWithParam<TRtfCase>
 
 TEST_P(RtfTextTest, WritesTheExpectedBody)
 {
-    EXPECT_EQ(Body(RtfFromStyledText(GetParam().text)), GetParam().expectedBody);
+    EXPECT_EQ(Body(rtfFromStyledText(GetParam().text)), GetParam().expectedBody);
 }
 
 const QByteArray kSerif12 = "\\rtlch\\af0\\afs24\\ltrch\\dbch\\af0\\loch\\f0\\fs24 ";
@@ -76,7 +78,7 @@ TEST(RtfFontTable, ListsEachFamilyOnceInOrderOfFirstUse)
 {
     const TStyledText text { { { u"a"_s, u"DejaVu Serif"_s, 12 },
         { u"b"_s, u"DejaVu Sans Mono"_s, 9 }, { u"c"_s, u"DejaVu Serif"_s, 30 } } };
-    const QByteArray rtf = RtfFromStyledText(text);
+    const QByteArray rtf = rtfFromStyledText(text);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0\\fnil DejaVu Serif;}"
                                "{\\f1\\fnil DejaVu Sans Mono;}}\n"))
         << rtf.constData();
@@ -84,13 +86,13 @@ TEST(RtfFontTable, ListsEachFamilyOnceInOrderOfFirstUse)
 
 TEST(RtfFontTable, EscapesAFamilyNameOutsideAscii)
 {
-    const QByteArray rtf = RtfFromStyledText({ { { u"a"_s, u"Caf\u00e9 {Sans}"_s, 12 } } });
+    const QByteArray rtf = rtfFromStyledText({ { { u"a"_s, u"Caf\u00e9 {Sans}"_s, 12 } } });
     EXPECT_TRUE(rtf.contains("{\\f0\\fnil Caf\\u233? \\{Sans\\};}")) << rtf.constData();
 }
 
 TEST(RtfDocument, IsOneBalancedGroupOfAsciiOnly)
 {
-    const QByteArray rtf = RtfFromStyledText({ { { u"{\u00e9}\U0001F600\\"_s, u"X"_s, 12 } } });
+    const QByteArray rtf = rtfFromStyledText({ { { u"{\u00e9}\U0001F600\\"_s, u"X"_s, 12 } } });
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
         const char c = rtf.at(i);
@@ -107,3 +109,5 @@ TEST(RtfDocument, IsOneBalancedGroupOfAsciiOnly)
 }
 
 } // namespace
+
+} // namespace zindle

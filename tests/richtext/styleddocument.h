@@ -17,7 +17,7 @@ struct TPiece
     double points = 0; // 0: the document's default size
 };
 
-inline std::unique_ptr<QTextDocument> StyledDocument(std::initializer_list<TPiece> pieces)
+inline std::unique_ptr<QTextDocument> styledDocument(std::initializer_list<TPiece> pieces)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -39,7 +39,7 @@ inline std::unique_ptr<QTextDocument> StyledDocument(std::initializer_list<TPiec
 }
 
 // A cursor selecting [from, to) of the document, or all of it.
-inline QTextCursor Selection(QTextDocument &document, int from = 0, int to = -1)
+inline QTextCursor selection(QTextDocument &document, int from = 0, int to = -1)
 {
     QTextCursor cursor(&document);
     cursor.setPosition(from);

@@ -5,11 +5,13 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 using namespace Qt::StringLiterals;
-using zindle::test::Selection;
-using zindle::test::StyledDocument;
+using zindle::test::selection;
+using zindle::test::styledDocument;
 
 struct TRun
 {
@@ -25,7 +27,7 @@ std::ostream &operator<<(std::ostream &out, const TRun &run)
                << run.points << '}';
 }
 
-std::vector<std::vector<TRun>> Runs(const TStyledText &text)
+std::vector<std::vector<TRun>> runs(const TStyledText &text)
 {
     std::vector<std::vector<TRun>> paragraphs;
     for (const TStyledParagraph &paragraph : text) {
@@ -38,9 +40,9 @@ std::vector<std::vector<TRun>> Runs(const TStyledText &text)
 
 TEST(StyledSelection, ClipsTheFragmentsAtBothEnds)
 {
-    auto document = StyledDocument(
+    auto document = styledDocument(
         { { u"abc"_s, u"DejaVu Serif"_s, 12 }, { u"def"_s, u"DejaVu Sans Mono"_s, 20 } });
-    EXPECT_EQ(Runs(StyledSelection(Selection(*document, 1, 5))),
+    EXPECT_EQ(runs(styledSelection(selection(*document, 1, 5))),
         (std::vector<std::vector<TRun>> {
             { { u"bc"_s, u"DejaVu Serif"_s, 12 }, { u"de"_s, u"DejaVu Sans Mono"_s, 20 } } }));
 }
@@ -57,23 +59,23 @@ TEST(StyledSelection, JoinsNeighboursOfTheSameFace)
     unshaped.setFontStyleStrategy(QFont::PreferNoShaping);
     cursor.insertText(u"ab"_s, plain);
     cursor.insertText(u"cd"_s, unshaped);
-    EXPECT_EQ(Runs(StyledSelection(Selection(document))),
+    EXPECT_EQ(runs(styledSelection(selection(document))),
         (std::vector<std::vector<TRun>> { { { u"abcd"_s, u"DejaVu Serif"_s, 12 } } }));
 }
 
 TEST(StyledSelection, SplitsParagraphsAndKeepsAnEmptyOne)
 {
-    auto document = StyledDocument({ { u"ab\n\nc"_s, u"DejaVu Serif"_s, 12 } });
-    EXPECT_EQ(Runs(StyledSelection(Selection(*document))),
+    auto document = styledDocument({ { u"ab\n\nc"_s, u"DejaVu Serif"_s, 12 } });
+    EXPECT_EQ(runs(styledSelection(selection(*document))),
         (std::vector<std::vector<TRun>> {
             { { u"ab"_s, u"DejaVu Serif"_s, 12 } }, {}, { { u"c"_s, u"DejaVu Serif"_s, 12 } } }));
 }
 
 TEST(StyledSelection, AnEmptySelectionIsOneEmptyParagraph)
 {
-    auto document = StyledDocument({ { u"ab"_s, u"DejaVu Serif"_s, 12 } });
+    auto document = styledDocument({ { u"ab"_s, u"DejaVu Serif"_s, 12 } });
     EXPECT_EQ(
-        Runs(StyledSelection(Selection(*document, 1, 1))), (std::vector<std::vector<TRun>> { {} }));
+        runs(styledSelection(selection(*document, 1, 1))), (std::vector<std::vector<TRun>> { {} }));
 }
 
 struct TFamilyCase
@@ -97,7 +99,7 @@ TEST_P(StyledSelectionFamily, NamesTheFamilyTheEditorDraws)
     if (!GetParam().requested.isEmpty())
         format.setFontFamilies(GetParam().requested);
     cursor.insertText(u"x"_s, format);
-    const TStyledText text = StyledSelection(Selection(document));
+    const TStyledText text = styledSelection(selection(document));
     ASSERT_EQ(text.size(), 1u);
     ASSERT_EQ(text.front().size(), 1u);
     EXPECT_EQ(text.front().front().family, GetParam().drawn);
@@ -114,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Names, StyledSelectionFamily,
 
 TEST(StyledSelection, AnUnstyledCharacterTakesTheDocumentSize)
 {
-    auto document = StyledDocument({ { u"a"_s, {}, 0 } });
+    auto document = styledDocument({ { u"a"_s, {}, 0 } });
     document->setDefaultFont(QFont(u"DejaVu Sans"_s, 13));
-    const TStyledText text = StyledSelection(Selection(*document));
+    const TStyledText text = styledSelection(selection(*document));
     EXPECT_EQ(text.front().front().points, 13);
 }
 
@@ -130,9 +132,11 @@ TEST(StyledSelection, APixelSizeBecomesPoints)
     cursor.insertText(u"x"_s, format);
     QFont font(u"DejaVu Serif"_s);
     font.setPixelSize(32);
-    const TStyledText text = StyledSelection(Selection(document));
+    const TStyledText text = styledSelection(selection(document));
     EXPECT_GT(text.front().front().points, 0);
     EXPECT_DOUBLE_EQ(text.front().front().points, QFontInfo(font).pointSizeF());
 }
 
 } // namespace
+
+} // namespace zindle

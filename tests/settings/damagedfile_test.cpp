@@ -10,7 +10,12 @@
 #include <random>
 
 using namespace Qt::StringLiterals;
-using zindle::settings::kMaxFontNameLength;
+
+namespace zindle {
+
+using namespace zindle::test;
+
+using zindle::kMaxFontNameLength;
 
 namespace {
 
@@ -27,7 +32,7 @@ TEST_F(DamagedFileTest, RandomBytes)
         QByteArray bytes(static_cast<int>(random() % 4096), '\0');
         for (char &b : bytes)
             b = static_cast<char>(random());
-        const TZindleSettings settings = ReadSettings(folder.write(bytes));
+        const TZindleSettings settings = readSettings(folder.write(bytes));
         EXPECT_TRUE(settings.fontNames.isEmpty()) << "round " << round;
         EXPECT_EQ(settings.fontSize, 10) << "round " << round;
     }
@@ -42,7 +47,7 @@ TEST_F(DamagedFileTest, RandomBytesBetweenValidLines)
     // A NUL ends the text as SimpleIni reads it; the noise stays within lines.
     noise.replace('\0', ' ').replace('\n', ' ').replace('\r', ' ').replace('[', ' ').replace(
         '=', ' ');
-    const TZindleSettings settings = ReadSettings(folder.write("[SelectedFonts]\nnumfonts=1\n"
+    const TZindleSettings settings = readSettings(folder.write("[SelectedFonts]\nnumfonts=1\n"
         + noise + "\nfntName0=Arial\n[ZoroDad]\n" + noise + "\nFontSize=20\n"));
     EXPECT_EQ(settings.fontNames, QStringList { u"Arial"_s });
     EXPECT_EQ(settings.fontSize, 20);
@@ -50,7 +55,7 @@ TEST_F(DamagedFileTest, RandomBytesBetweenValidLines)
 
 TEST_F(DamagedFileTest, HugeNumFontsReadsOnlyStoredNames)
 {
-    const TZindleSettings settings = ReadSettings(folder.write(
+    const TZindleSettings settings = readSettings(folder.write(
         "[SelectedFonts]\nnumfonts=2000000000\nfntName0=Arial\nfntName2=Courier New\n"));
     EXPECT_EQ(settings.fontNames, (QStringList { u"Arial"_s, QString(), u"Courier New"_s }));
 }
@@ -59,14 +64,14 @@ TEST_F(DamagedFileTest, HugeNumFontsReadsOnlyStoredNames)
 // still decides how many are read.
 TEST_F(DamagedFileTest, LargestIndexCountsAsStored)
 {
-    const TZindleSettings settings = ReadSettings(
+    const TZindleSettings settings = readSettings(
         folder.write("[SelectedFonts]\nnumfonts=3\nfntName0=Arial\nfntName2147483647=Z\n"));
     EXPECT_EQ(settings.fontNames, (QStringList { u"Arial"_s, QString(), QString() }));
 }
 
 TEST_F(DamagedFileTest, HugeNumFontsAndHugeIndexStayBounded)
 {
-    const TZindleSettings settings = ReadSettings(
+    const TZindleSettings settings = readSettings(
         folder.write("[SelectedFonts]\nnumfonts=0x7FFFFFFF\nfntName2147483646=Arial\n"));
     EXPECT_EQ(settings.fontNames.size(), 65536);
     EXPECT_TRUE(settings.fontNames.first().isEmpty());
@@ -77,7 +82,7 @@ TEST_F(DamagedFileTest, VeryLongLinesWithinTheFileBound)
     const QByteArray junk(1024 * 1024, 'j');
     const QByteArray tooLong(kMaxFontNameLength + 1, 'x');
     const TZindleSettings settings
-        = ReadSettings(folder.write(junk + "\n[SelectedFonts]\nnumfonts=1\nfntName0=" + tooLong
+        = readSettings(folder.write(junk + "\n[SelectedFonts]\nnumfonts=1\nfntName0=" + tooLong
             + "\n[ZoroDad]\nFontSize=" + junk + "\n"));
     // A name longer than a font family's can be reads as the empty name.
     EXPECT_EQ(settings.fontNames, QStringList { QString() });
@@ -104,7 +109,7 @@ protected:
 
 TEST_P(NameLengthTest, NameLongerThanAFamilyNameReadsAsEmpty)
 {
-    const TZindleSettings settings = ReadSettings(folder.write(
+    const TZindleSettings settings = readSettings(folder.write(
         "[SelectedFonts]\nnumfonts=2\nfntName0=" + GetParam().value + "\nfntName1=DejaVu Sans\n"));
     EXPECT_EQ(settings.fontNames, (QStringList { GetParam().expected, u"DejaVu Sans"_s }));
 }
@@ -127,13 +132,13 @@ TEST_F(DamagedFileTest, FileBeyondTheSizeBoundReadsAsDamaged)
     const QByteArray valid
         = "[SelectedFonts]\nnumfonts=1\nfntName0=Arial\n[ZoroDad]\nFontSize=20\n";
     const QByteArray padding(TIniFile::kMaxFileBytes - valid.size(), ' ');
-    EXPECT_EQ(ReadSettings(folder.write(valid + padding)).fontSize, 20);
-    EXPECT_EQ(ReadSettings(folder.write(valid + padding + ' ')), TZindleSettings {});
+    EXPECT_EQ(readSettings(folder.write(valid + padding)).fontSize, 20);
+    EXPECT_EQ(readSettings(folder.write(valid + padding + ' ')), TZindleSettings {});
 }
 
 TEST_F(DamagedFileTest, NulBytesAndUnclosedSection)
 {
-    const TZindleSettings settings = ReadSettings(
+    const TZindleSettings settings = readSettings(
         folder.write(QByteArray("[ZoroDad\nFontSize=\0 20\n[SelectedFonts\nnumfonts=3\n", 48)));
     EXPECT_EQ(settings, TZindleSettings {});
 }
@@ -141,8 +146,10 @@ TEST_F(DamagedFileTest, NulBytesAndUnclosedSection)
 TEST_F(DamagedFileTest, InvalidUtf8NameReadsWithoutFailing)
 {
     const TZindleSettings settings
-        = ReadSettings(folder.write("[SelectedFonts]\nnumfonts=1\nfntName0=\xFF\xFE\x80\n"));
+        = readSettings(folder.write("[SelectedFonts]\nnumfonts=1\nfntName0=\xFF\xFE\x80\n"));
     EXPECT_EQ(settings.fontNames.size(), 1);
 }
 
 } // namespace
+
+} // namespace zindle

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace zindle {
+
 namespace {
 
 struct TIntegerCase
@@ -22,7 +24,7 @@ class IniIntegerTest : public testing::TestWithParam<TIntegerCase>
 
 TEST_P(IniIntegerTest, Parses)
 {
-    EXPECT_EQ(ParseIniInteger(GetParam().text), GetParam().expected);
+    EXPECT_EQ(parseIniInteger(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IniIntegerTest,
@@ -53,3 +55,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, IniIntegerTest,
     });
 
 } // namespace
+
+} // namespace zindle

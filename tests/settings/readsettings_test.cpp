@@ -10,6 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
+using namespace zindle::test;
+
 void PrintTo(const TZindleSettings &s, std::ostream *out)
 {
     *out << "names [" << s.fontNames.join(u'|').toStdString() << "] min " << s.minFontSize
@@ -63,7 +67,7 @@ protected:
 
 TEST_P(ReadSettingsTest, GivesState)
 {
-    EXPECT_EQ(ReadSettings(folder.write(GetParam().file)), GetParam().expected);
+    EXPECT_EQ(readSettings(folder.write(GetParam().file)), GetParam().expected);
 }
 
 const TReadCase kReadCases[] = {
@@ -122,7 +126,8 @@ const TReadCase kReadCases[] = {
     { "Utf8Signature", "\xEF\xBB\xBF[ZoroDad]\nFontSize=16\n", withSizes(16, 16) },
     { "Comments", ";saved\n[ZoroDad]\n;FontSize=30\nFontSize=16\n", withSizes(16, 16) },
     { "DoubleQuotedValues",
-        "[SelectedFonts]\nnumfonts=\"1\"\nfntName0=\"DejaVu Serif\"\n[ZoroDad]\nFontSize=\"24\"\n",
+        "[SelectedFonts]\nnumfonts=\"1\"\nfntName0=\"DejaVu "
+        "Serif\"\n[ZoroDad]\nFontSize=\"24\"\n",
         TZindleSettings { { u"DejaVu Serif"_s }, 24, 24, 0, 0, 0 } },
     { "SingleQuotedName", "[SelectedFonts]\nnumfonts=1\nfntName0='DejaVu Sans'\n",
         withNames({ u"DejaVu Sans"_s }) },
@@ -143,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, testing::ValuesIn(kReadCases),
 TEST(ReadSettingsMissingFile, GivesFirstStartState)
 {
     TSettingsFolder folder;
-    EXPECT_EQ(ReadSettings(folder.path()), (TZindleSettings { {}, 10, 10, 0, 0, 0 }));
+    EXPECT_EQ(readSettings(folder.path()), (TZindleSettings { {}, 10, 10, 0, 0, 0 }));
 }
 
 TEST(ReadSettingsMissingFile, FolderInsteadOfFileGivesDefaults)
 {
     TSettingsFolder folder;
     ASSERT_TRUE(QDir().mkpath(folder.path()));
-    EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+    EXPECT_EQ(readSettings(folder.path()), TZindleSettings {});
 }
 
 // Only a regular file is read: a named pipe would block the reader before
@@ -159,14 +164,14 @@ TEST(ReadSettingsNoRegularFile, NamedPipeGivesDefaultsWithoutBlocking)
 {
     TSettingsFolder folder;
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.path()).constData(), 0600), 0);
-    EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+    EXPECT_EQ(readSettings(folder.path()), TZindleSettings {});
 }
 
 TEST(ReadSettingsNoRegularFile, LinkToADeviceGivesDefaults)
 {
     TSettingsFolder folder;
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, folder.path()));
-    EXPECT_EQ(ReadSettings(folder.path()), TZindleSettings {});
+    EXPECT_EQ(readSettings(folder.path()), TZindleSettings {});
 }
 
 TEST(ReadSettingsNoRegularFile, LinkToARegularFileIsRead)
@@ -178,7 +183,9 @@ TEST(ReadSettingsNoRegularFile, LinkToARegularFileIsRead)
     file.write("[ZoroDad]\nFontSize=33\n");
     file.close();
     ASSERT_TRUE(QFile::link(target, folder.path()));
-    EXPECT_EQ(ReadSettings(folder.path()).fontSize, 33);
+    EXPECT_EQ(readSettings(folder.path()).fontSize, 33);
 }
 
 } // namespace
+
+} // namespace zindle

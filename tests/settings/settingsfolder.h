@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace zindle::test {
+
 class TSettingsFolder
 {
 public:
@@ -34,3 +36,5 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+} // namespace zindle::test

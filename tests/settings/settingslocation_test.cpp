@@ -14,7 +14,8 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-using namespace zindle::settings;
+
+namespace zindle {
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
     void TearDown() override
     {
         QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        OverrideSettingsFolder({});
+        overrideSettingsFolder({});
     }
 
     QString program() const { return dir.filePath(u"bin"_s); }
@@ -109,7 +110,7 @@ TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
     const QString configFolder = config();
 
     EXPECT_TRUE(asOrdinaryUser([&] {
-        const TSettingsFiles files = SettingsFilesFor(programFolder, configFolder);
+        const TSettingsFiles files = settingsFilesFor(programFolder, configFolder);
         const bool ok = files.read == read && files.write == write;
         if (!ok) {
             std::cerr << "read " << files.read.toStdString() << ", write "
@@ -136,7 +137,7 @@ TEST(SettingsLocation, SystemProgramFolderGoesToConfig)
 {
     QTemporaryDir dir;
     const QString inConfig = dir.filePath(u"config/zindle/ZoroDad.ini"_s);
-    const TSettingsFiles files = SettingsFilesFor(u"/usr/bin"_s, dir.filePath(u"config"_s));
+    const TSettingsFiles files = settingsFilesFor(u"/usr/bin"_s, dir.filePath(u"config"_s));
     EXPECT_EQ(files.read, inConfig);
     EXPECT_EQ(files.write, inConfig);
 }
@@ -145,18 +146,20 @@ TEST(SettingsLocation, DefaultIsBesideThisProgram)
 {
     // The test binary's folder is a writable build folder.
     const QString beside = QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s;
-    EXPECT_EQ(SettingsFiles().read, beside);
-    EXPECT_EQ(SettingsFiles().write, beside);
+    EXPECT_EQ(settingsFiles().read, beside);
+    EXPECT_EQ(settingsFiles().write, beside);
 }
 
 TEST(SettingsLocation, OverrideAndRestore)
 {
     QTemporaryDir dir;
-    OverrideSettingsFolder(dir.path());
-    EXPECT_EQ(SettingsFiles().read, dir.filePath(u"ZoroDad.ini"_s));
-    EXPECT_EQ(SettingsFiles().write, dir.filePath(u"ZoroDad.ini"_s));
-    OverrideSettingsFolder({});
-    EXPECT_EQ(SettingsFiles().write, QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s);
+    overrideSettingsFolder(dir.path());
+    EXPECT_EQ(settingsFiles().read, dir.filePath(u"ZoroDad.ini"_s));
+    EXPECT_EQ(settingsFiles().write, dir.filePath(u"ZoroDad.ini"_s));
+    overrideSettingsFolder({});
+    EXPECT_EQ(settingsFiles().write, QCoreApplication::applicationDirPath() + u"/ZoroDad.ini"_s);
 }
 
 } // namespace
+
+} // namespace zindle

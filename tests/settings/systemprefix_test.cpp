@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace zindle::settings;
+namespace zindle {
 
 namespace {
 
@@ -20,7 +20,7 @@ class SystemPrefixTest : public testing::TestWithParam<TPrefixCase>
 
 TEST_P(SystemPrefixTest, TellsSystemFoldersFromTheUsers)
 {
-    EXPECT_EQ(IsUnderSystemPrefix(QString::fromUtf16(GetParam().path)), GetParam().underPrefix);
+    EXPECT_EQ(isUnderSystemPrefix(QString::fromUtf16(GetParam().path)), GetParam().underPrefix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SystemPrefixTest,
@@ -41,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Folders, SystemPrefixTest,
     [](const testing::TestParamInfo<TPrefixCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace zindle

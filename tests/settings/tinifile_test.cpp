@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 class IniFileTest : public testing::Test
@@ -22,7 +26,7 @@ TEST_F(IniFileTest, KeepsOrderOfFirstWriting)
     file.WriteInteger(u"A"_s, u"y"_s, 2);
     file.WriteInteger(u"B"_s, u"x"_s, 3);
     file.WriteInteger(u"b"_s, u"z"_s, 4);
-    EXPECT_EQ(file.ToText(), "[B]\nz=4\nx=3\n[A]\ny=2\n");
+    EXPECT_EQ(file.toText(), "[B]\nz=4\nx=3\n[A]\ny=2\n");
     EXPECT_EQ(file.ReadSection(u"b"_s), (QStringList { u"z"_s, u"x"_s }));
 }
 
@@ -53,7 +57,7 @@ TEST_F(IniFileTest, LineBreakInValueStaysOnItsLine)
     TIniFile file(folder.path());
     file.WriteString(u"S"_s, u"k"_s, u"a\nb\r\nc"_s);
     file.WriteString(u"S"_s, u"after"_s, u"x"_s);
-    EXPECT_EQ(file.ToText(), "[S]\nk=a b  c\nafter=x\n");
+    EXPECT_EQ(file.toText(), "[S]\nk=a b  c\nafter=x\n");
 }
 
 TEST_F(IniFileTest, MissingAndNonNumbersGiveDefaults)
@@ -70,3 +74,5 @@ TEST_F(IniFileTest, MissingAndNonNumbersGiveDefaults)
 }
 
 } // namespace
+
+} // namespace zindle

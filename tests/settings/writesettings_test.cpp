@@ -12,6 +12,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 const TZindleSettings kExample { { u"Arial"_s, u"Courier New"_s }, 12, 30, 1, 1, 1 };
@@ -35,7 +39,7 @@ protected:
 
 TEST_F(WriteSettingsTest, WritesTheCompactForm)
 {
-    WriteSettings(folder.path(), kExample);
+    writeSettings(folder.path(), kExample);
     EXPECT_EQ(folder.read(), kExampleText);
 }
 
@@ -44,15 +48,15 @@ TEST_F(WriteSettingsTest, WritesTheCompactForm)
 TEST_F(WriteSettingsTest, Windows1252FileIsSavedBackAsUtf8)
 {
     folder.write("[SelectedFonts]\r\nnumfonts=1\r\nfntName0=Caf\xE9 Sans\r\n");
-    WriteSettings(folder.path(), ReadSettings(folder.path()));
+    writeSettings(folder.path(), readSettings(folder.path()));
     const QByteArray text = folder.read();
     EXPECT_TRUE(text.contains("fntName0=Caf\xC3\xA9 Sans\n")) << text.toStdString();
-    EXPECT_EQ(ReadSettings(folder.path()).fontNames, QStringList { u"Caf\u00E9 Sans"_s });
+    EXPECT_EQ(readSettings(folder.path()).fontNames, QStringList { u"Caf\u00E9 Sans"_s });
 }
 
 TEST_F(WriteSettingsTest, EmptyListWritesZeroAndNoNames)
 {
-    WriteSettings(folder.path(), TZindleSettings { {}, -3, 500, 0, 3, 0 });
+    writeSettings(folder.path(), TZindleSettings { {}, -3, 500, 0, 3, 0 });
     EXPECT_EQ(folder.read(),
         "[SelectedFonts]\nnumfonts=0\n[ZoroDad]\nMinFontSize=-3\nFontSize=500\nSizeType="
         "0\nCaseType=3\n"
@@ -63,31 +67,31 @@ TEST_F(WriteSettingsTest, ShrunkListLeavesNoOldNames)
 {
     TZindleSettings five = kExample;
     five.fontNames = QStringList { u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s };
-    WriteSettings(folder.path(), five);
+    writeSettings(folder.path(), five);
     TZindleSettings two = kExample;
     two.fontNames = QStringList { u"A"_s, u"B"_s };
-    WriteSettings(folder.path(), two);
+    writeSettings(folder.path(), two);
 
     const QByteArray text = folder.read();
     EXPECT_TRUE(text.contains("numfonts=2\nfntName0=A\nfntName1=B\n[ZoroDad]"))
         << text.toStdString();
     for (const char *gone : { "fntName2", "fntName3", "fntName4" })
         EXPECT_FALSE(text.contains(gone)) << gone;
-    EXPECT_EQ(ReadSettings(folder.path()), two);
+    EXPECT_EQ(readSettings(folder.path()), two);
 }
 
 TEST_F(WriteSettingsTest, RewriteDropsForeignKeysAndFixesOrder)
 {
     folder.write("[ZoroDad]\nCycleType=1\nFontSize=99\nExtra=1\n[Other]\nx=y\n[SelectedFonts]"
                  "\nnumfonts=0\n");
-    WriteSettings(folder.path(), kExample);
+    writeSettings(folder.path(), kExample);
     EXPECT_EQ(folder.read(), kExampleText);
 }
 
 TEST_F(WriteSettingsTest, RewriteOfFileWithDuplicateKeysWritesEachOnce)
 {
     folder.write("[ZoroDad]\nFontSize=16\nFontSize=17\n[ZoroDad]\nfontsize=18\n");
-    WriteSettings(folder.path(), kExample);
+    writeSettings(folder.path(), kExample);
     EXPECT_EQ(folder.read(), kExampleText);
 }
 
@@ -95,16 +99,16 @@ TEST_F(WriteSettingsTest, ReadsBackWhatItWrote)
 {
     const TZindleSettings settings { { QString(), u"Noto Sans 日本語"_s, u"x=y"_s },
         -2147483647 - 1, 2147483647, 0, 2, 1 };
-    WriteSettings(folder.path(), settings);
-    EXPECT_EQ(ReadSettings(folder.path()), settings);
+    writeSettings(folder.path(), settings);
+    EXPECT_EQ(readSettings(folder.path()), settings);
 }
 
 TEST_F(WriteSettingsTest, CreatesMissingFolder)
 {
     const QString path = QDir(folder.path("config")).filePath(u"zindle/ZoroDad.ini"_s);
-    WriteSettings(path, kExample);
+    writeSettings(path, kExample);
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(ReadSettings(path), kExample);
+    EXPECT_EQ(readSettings(path), kExample);
 }
 
 TEST_F(WriteSettingsTest, FolderThatCannotBeMadeRaisesUnableToWrite)
@@ -114,7 +118,7 @@ TEST_F(WriteSettingsTest, FolderThatCannotBeMadeRaisesUnableToWrite)
     const QString blocker = folder.write("old");
     const QString path = blocker + u"/ZoroDad.ini"_s;
     try {
-        WriteSettings(path, kExample);
+        writeSettings(path, kExample);
         FAIL() << "no error";
     } catch (const EFileWriteError &error) {
         EXPECT_EQ(QString::fromUtf8(error.what()), u"Unable to write to "_s + path);
@@ -152,7 +156,7 @@ TEST_F(WriteSettingsTest, RefusedWriteKeepsOldFile)
     folder.write(old);
     {
         FileSizeLimit limit(16);
-        EXPECT_THROW(WriteSettings(folder.path(), kExample), EFileWriteError);
+        EXPECT_THROW(writeSettings(folder.path(), kExample), EFileWriteError);
     }
     EXPECT_EQ(folder.read(), old);
     EXPECT_EQ(QDir(QFileInfo(folder.path()).absolutePath()).entryList(QDir::Files),
@@ -161,3 +165,5 @@ TEST_F(WriteSettingsTest, RefusedWriteKeepsOldFile)
 }
 
 } // namespace
+
+} // namespace zindle

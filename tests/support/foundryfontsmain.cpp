@@ -15,7 +15,7 @@ namespace {
 
 const char kDejaVuSerif[] = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 
-QByteArray FontConfiguration(const QString &folder)
+QByteArray fontConfiguration(const QString &folder)
 {
     const QByteArray copy = QDir(folder).filePath(QStringLiteral("DejaVuSerif.ttf")).toUtf8();
     return "<?xml version=\"1.0\"?>\n"
@@ -37,13 +37,13 @@ QByteArray FontConfiguration(const QString &folder)
           "</fontconfig>\n";
 }
 
-bool WriteFontConfiguration(const QString &folder)
+bool writeFontConfiguration(const QString &folder)
 {
     if (!QFile::copy(QString::fromLatin1(kDejaVuSerif),
             QDir(folder).filePath(QStringLiteral("DejaVuSerif.ttf"))))
         return false;
     QFile file(QDir(folder).filePath(QStringLiteral("fonts.conf")));
-    return file.open(QIODevice::WriteOnly) && file.write(FontConfiguration(folder)) > 0;
+    return file.open(QIODevice::WriteOnly) && file.write(fontConfiguration(folder)) > 0;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ bool WriteFontConfiguration(const QString &folder)
 int main(int argc, char **argv)
 {
     QTemporaryDir folder;
-    if (!folder.isValid() || !WriteFontConfiguration(folder.path())) {
+    if (!folder.isValid() || !writeFontConfiguration(folder.path())) {
         std::fprintf(stderr, "cannot set up the second foundry's fonts\n");
         return 2;
     }

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace zindle::test {
+
 template<typename T> T *controlOf(const QObject &window, const char *name)
 {
     T *control = window.findChild<T *>(QString::fromLatin1(name));
@@ -28,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(settingsFolder.isValid());
-        zindle::settings::OverrideSettingsFolder(settingsFolder.path());
+        zindle::overrideSettingsFolder(settingsFolder.path());
     }
 
     void TearDown() override
@@ -36,7 +38,7 @@ protected:
         if (window && window->isVisible())
             window->hide();
         window.reset();
-        zindle::settings::OverrideSettingsFolder(zindle::test::SandboxSettingsFolder());
+        zindle::overrideSettingsFolder(zindle::test::sandboxSettingsFolder());
     }
 
     // Makes the window, which reads the settings file as a start does.
@@ -61,3 +63,5 @@ protected:
     QTemporaryDir settingsFolder;
     std::unique_ptr<TfrmZindle> window;
 };
+
+} // namespace zindle::test

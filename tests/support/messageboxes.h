@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace zindle::test {
+
 class TMessageBoxes final : public QObject
 {
 public:
@@ -128,3 +130,5 @@ private:
     std::vector<TSeen> FSeen;
     TOnShown FOnShown;
 };
+
+} // namespace zindle::test

@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
 
 // Asks as the program does, with a box on the stack; a box left unanswered
 // is closed after a while, so a fault shows as a wrong answer, not a hang.
-int Ask(const QString &title)
+int ask(const QString &title)
 {
     QMessageBox box(QMessageBox::Question, title, u"Go on?"_s, QMessageBox::Yes | QMessageBox::No);
     QTimer rescue;
@@ -28,7 +32,7 @@ TEST(MessageBoxesTest, BoxesInARowAtOneAddressAreEachAnsweredAndRecorded)
     TMessageBoxes boxes({ QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes });
     std::vector<int> answers;
     for (const QString &title : { u"First"_s, u"Second"_s, u"Third"_s })
-        answers.push_back(Ask(title));
+        answers.push_back(ask(title));
 
     EXPECT_EQ(answers, (std::vector<int> { QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes }));
     ASSERT_EQ(boxes.seen().size(), 3u);
@@ -60,3 +64,5 @@ TEST(MessageBoxesTest, TheActionOnShowRunsWhileTheBoxIsUp)
 }
 
 } // namespace
+
+} // namespace zindle

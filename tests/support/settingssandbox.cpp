@@ -8,36 +8,36 @@
 namespace zindle::test {
 namespace {
 
-    class SettingsSandbox final : public ::testing::Environment
+class SettingsSandbox final : public ::testing::Environment
+{
+public:
+    void SetUp() override
     {
-    public:
-        void SetUp() override
-        {
-            ASSERT_TRUE(FFolder.isValid());
-            zindle::settings::OverrideSettingsFolder(FFolder.path());
-        }
-
-        void TearDown() override { zindle::settings::OverrideSettingsFolder({}); }
-
-        QString path() const { return FFolder.path(); }
-
-    private:
-        QTemporaryDir FFolder;
-    };
-
-    SettingsSandbox *sandbox()
-    {
-        // gtest owns and deletes registered environments.
-        static SettingsSandbox *const instance = static_cast<SettingsSandbox *>(
-            ::testing::AddGlobalTestEnvironment(new SettingsSandbox));
-        return instance;
+        ASSERT_TRUE(FFolder.isValid());
+        zindle::overrideSettingsFolder(FFolder.path());
     }
 
-    const bool registered = (sandbox(), true);
+    void TearDown() override { zindle::overrideSettingsFolder({}); }
+
+    QString path() const { return FFolder.path(); }
+
+private:
+    QTemporaryDir FFolder;
+};
+
+SettingsSandbox *sandbox()
+{
+    // gtest owns and deletes registered environments.
+    static SettingsSandbox *const instance
+        = static_cast<SettingsSandbox *>(::testing::AddGlobalTestEnvironment(new SettingsSandbox));
+    return instance;
+}
+
+const bool registered = (sandbox(), true);
 
 } // namespace
 
-QString SandboxSettingsFolder()
+QString sandboxSettingsFolder()
 {
     return sandbox()->path();
 }

@@ -4,13 +4,13 @@
 // file at a temporary folder of its own before the first test runs, so a
 // window closed by one test never sets up the next one, and tests running in
 // parallel never share a file. Fixtures that use a folder of their own go
-// back to SandboxSettingsFolder() when they end.
+// back to sandboxSettingsFolder() when they end.
 #pragma once
 
 #include <QString>
 
 namespace zindle::test {
 
-QString SandboxSettingsFolder();
+QString sandboxSettingsFolder();
 
 } // namespace zindle::test

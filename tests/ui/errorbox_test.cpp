@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 struct TFullStopCase
@@ -20,7 +24,7 @@ class ErrorBoxTextTest : public testing::TestWithParam<TFullStopCase>
 TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersThatSortAfterIt)
 {
     EXPECT_EQ(
-        ErrorBoxText(QString::fromUtf16(GetParam().message)), QString::fromUtf16(GetParam().shown));
+        errorBoxText(QString::fromUtf16(GetParam().message)), QString::fromUtf16(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
@@ -49,7 +53,7 @@ TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
         ++finished;
     };
 
-    EXPECT_FALSE(RunReported([&] { handler(true); }));
+    EXPECT_FALSE(runReported([&] { handler(true); }));
     EXPECT_EQ(finished, 0);
     ASSERT_TRUE(boxes.anyShown());
     EXPECT_EQ(boxes.first().title, QStringLiteral("Zindle"));
@@ -59,7 +63,7 @@ TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
     EXPECT_EQ(boxes.first().buttonCount, 1);
 
     // The next handler runs as usual.
-    EXPECT_TRUE(RunReported([&] { handler(false); }));
+    EXPECT_TRUE(runReported([&] { handler(false); }));
     EXPECT_EQ(finished, 1);
 }
 
@@ -67,9 +71,11 @@ TEST(RunReportedTest, AHandlerThatSucceedsShowsNothing)
 {
     TMessageBoxes boxes;
     bool ran = false;
-    EXPECT_TRUE(RunReported([&] { ran = true; }));
+    EXPECT_TRUE(runReported([&] { ran = true; }));
     EXPECT_TRUE(ran);
     EXPECT_FALSE(boxes.anyShown());
 }
 
 } // namespace
+
+} // namespace zindle

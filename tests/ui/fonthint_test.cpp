@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -51,7 +55,7 @@ TEST_P(FontHintDecisionTest, DecidesWhetherAndWhereTheHintShows)
     query.textWidth = 80;
     query.cursorX = 80 + row.pointerRightOfText;
     query.hintPos = newPlace;
-    const TFontHintDecision decision = DecideFontHint(query, before);
+    const TFontHintDecision decision = decideFontHint(query, before);
     const TFontHintMemory &after = decision.memory;
 
     EXPECT_EQ(decision.show, row.shows);
@@ -89,7 +93,7 @@ TEST(WrapHintTextTest, BreaksAtSpacesWithinTheWidthAndKeepsLongWordsWhole)
 {
     const QFontMetrics metrics(QToolTip::font());
     const QString name = u"Noto Sans Canadian Aboriginal Syllabics Extended Bold"_s;
-    const QStringList lines = WrapHintText(name, metrics, 150);
+    const QStringList lines = wrapHintText(name, metrics, 150);
     EXPECT_GT(lines.size(), 1);
     EXPECT_EQ(lines.join(u' '), name);
     for (const QString &line : lines) {
@@ -97,9 +101,9 @@ TEST(WrapHintTextTest, BreaksAtSpacesWithinTheWidthAndKeepsLongWordsWhole)
             EXPECT_LE(metrics.horizontalAdvance(line), 150) << qPrintable(line);
         }
     }
-    EXPECT_EQ(WrapHintText(u"Short"_s, metrics, 150), QStringList { u"Short"_s });
+    EXPECT_EQ(wrapHintText(u"Short"_s, metrics, 150), QStringList { u"Short"_s });
     const QString longWord(60, u'W');
-    EXPECT_EQ(WrapHintText(longWord + u" x"_s, metrics, 150), (QStringList { longWord, u"x"_s }));
+    EXPECT_EQ(wrapHintText(longWord + u" x"_s, metrics, 150), (QStringList { longWord, u"x"_s }));
 }
 
 // The hint on the real list, asked for as the platform does when the pointer
@@ -177,3 +181,5 @@ TEST_F(FontHintOnListTest, BelowTheLastRowShowsNoHint)
 }
 
 } // namespace
+
+} // namespace zindle

@@ -15,6 +15,10 @@
 #include <memory>
 #include <ostream>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -331,3 +335,5 @@ TEST_F(FontListsTest, ListsUseTheSharedRowDelegate)
 }
 
 } // namespace
+
+} // namespace zindle

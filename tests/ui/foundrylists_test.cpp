@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -27,7 +31,7 @@ protected:
 
     void start(const QByteArray &settings)
     {
-        QFile file(zindle::settings::SettingsFiles().read);
+        QFile file(zindle::settingsFiles().read);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(settings);
         file.close();
@@ -56,3 +60,5 @@ TEST_F(FoundryListsTest, ASavedFoundryFormTakesTheFamilysRow)
 }
 
 } // namespace
+
+} // namespace zindle

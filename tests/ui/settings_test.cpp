@@ -24,6 +24,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 // The system refuses to let any file grow past a few bytes while this lives;
@@ -149,7 +153,7 @@ TEST_F(InstalledFontTest, NameWithAFoundryFindsItsFamily)
 
 TEST_F(InstalledFontTest, NameSavedTwiceShowsTwice)
 {
-    const int installed = static_cast<int>(InstalledFamilies().size());
+    const int installed = static_cast<int>(installedFamilies().size());
     writeFile("[SelectedFonts]\nnumfonts=2\nfntName0=DejaVu Sans\nfntName1=DejaVu Sans\n");
     start();
     EXPECT_EQ(selected()->names(), (QStringList { u"DejaVu Sans"_s, u"DejaVu Sans"_s }));
@@ -171,9 +175,9 @@ TEST_F(SettingsWindowTest, EmptyNameIsAnEmptyRow)
 
 TEST_F(SettingsWindowTest, RoundTripThroughTheWindow)
 {
-    writeFile(
-        "[SelectedFonts]\nnumfonts=2\nfntName0=Alpha\nfntName1=beta\n[ZoroDad]\nMinFontSize=$6\n"
-        "FontSize=0x1e\nSizeType=1\nCaseType=2\nCycleType=1\n");
+    writeFile("[SelectedFonts]\nnumfonts=2\nfntName0=Alpha\nfntName1=beta\n[ZoroDad]"
+              "\nMinFontSize=$6\n"
+              "FontSize=0x1e\nSizeType=1\nCaseType=2\nCycleType=1\n");
     start();
     control<QLineEdit>("txtFontSize")->setText(u"007"_s);
     ASSERT_TRUE(closeWindow());
@@ -254,3 +258,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, RefusedWriteTest,
     [](const testing::TestParamInfo<TRefusedCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace zindle

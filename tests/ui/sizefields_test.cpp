@@ -29,6 +29,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 // Counts the beeps of refused keys in place of the system's sound.
@@ -37,9 +41,9 @@ class TBeepCounter final
 public:
     TBeepCounter()
     {
-        FPrevious = SetBeepSound([this] { ++FCount; });
+        FPrevious = setBeepSound([this] { ++FCount; });
     }
-    ~TBeepCounter() { SetBeepSound(FPrevious); }
+    ~TBeepCounter() { setBeepSound(FPrevious); }
     TBeepCounter(const TBeepCounter &) = delete;
     TBeepCounter &operator=(const TBeepCounter &) = delete;
 
@@ -642,3 +646,5 @@ INSTANTIATE_TEST_SUITE_P(Keys, TypedCharacterTest, testing::ValuesIn(kTypedCases
     [](const testing::TestParamInfo<TypedCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace zindle

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+namespace zindle {
+
 namespace {
 
 TEST(SizeLayout, SameSizeHidesMinimumRow)
 {
-    const TSizeLayout layout = SizeLayout(TSizeMode::SameSize);
+    const TSizeLayout layout = sizeLayout(TSizeMode::SameSize);
     EXPECT_EQ(layout.fontRowTop, 75);
     EXPECT_FALSE(layout.minRowVisible);
     EXPECT_EQ(layout.fontSizeCaption, QStringLiteral("Font Size"));
@@ -14,7 +16,7 @@ TEST(SizeLayout, SameSizeHidesMinimumRow)
 
 TEST(SizeLayout, RandomSizesShowsMinimumRowAt90)
 {
-    const TSizeLayout layout = SizeLayout(TSizeMode::RandomSizes);
+    const TSizeLayout layout = sizeLayout(TSizeMode::RandomSizes);
     EXPECT_EQ(layout.fontRowTop, 60);
     EXPECT_TRUE(layout.minRowVisible);
     EXPECT_EQ(layout.minRowTop, 90);
@@ -22,3 +24,5 @@ TEST(SizeLayout, RandomSizesShowsMinimumRowAt90)
 }
 
 } // namespace
+
+} // namespace zindle

@@ -26,6 +26,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace zindle {
+
 namespace {
 
 const QString kSans = u"DejaVu Sans"_s;
@@ -33,16 +35,16 @@ const QString kSerif = u"DejaVu Serif"_s;
 const QString kMono = u"DejaVu Sans Mono"_s;
 
 // The format of the character at document position i.
-QTextCharFormat FormatAt(QTextDocument *document, int i)
+QTextCharFormat formatAt(QTextDocument *document, int i)
 {
     QTextCursor cursor(document);
     cursor.setPosition(i + 1);
     return cursor.charFormat();
 }
 
-QString FamilyAt(QTextDocument *document, int i)
+QString familyAt(QTextDocument *document, int i)
 {
-    const QStringList families = FormatAt(document, i).fontFamilies().toStringList();
+    const QStringList families = formatAt(document, i).fontFamilies().toStringList();
     return families.isEmpty() ? QString() : families.front();
 }
 
@@ -58,10 +60,10 @@ protected:
 
     // Runs the whole text through the real worker and waits until it has
     // destroyed itself; returns how often the completion ran.
-    int Run(bool cycle, bool sameSize, qint32 maxSize, qint32 minSize)
+    int run(bool cycle, bool sameSize, qint32 maxSize, qint32 minSize)
     {
         auto styler = std::make_unique<TTextEditStyler>(&editor);
-        const quint32 length = styler->CharacterCount();
+        const quint32 length = styler->characterCount();
         auto *worker = new TThreadZindle;
         QPointer<TThreadZindle> watched(worker);
         int completions = 0;
@@ -85,14 +87,14 @@ protected:
 TEST_F(StylingAdapters, EveryCharacterGetsItsFamilyAndSize)
 {
     editor.setPlainText(u"ab cd"_s);
-    EXPECT_EQ(Run(true, true, 20, 5), 1);
+    EXPECT_EQ(run(true, true, 20, 5), 1);
     QTextDocument *document = editor.document();
     const QString expected[] = { kSerif, kMono, kMono, kSans, kSerif };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(FamilyAt(document, i), expected[i]);
-        EXPECT_EQ(FormatAt(document, i).fontPointSize(), 20.0);
-        EXPECT_EQ(FormatAt(document, i).font().family(), expected[i]);
+        EXPECT_EQ(familyAt(document, i), expected[i]);
+        EXPECT_EQ(formatAt(document, i).fontPointSize(), 20.0);
+        EXPECT_EQ(formatAt(document, i).font().family(), expected[i]);
     }
 }
 
@@ -102,21 +104,21 @@ TEST_F(StylingAdapters, EmojiAndCombiningAccentAreNeverSplit)
     // carries the same format.
     const QString text = u"e\u0301\U0001F600x\U0001F469\u200D\U0001F4BBa\u0308"_s;
     editor.setPlainText(text);
-    SeedRandom(5);
-    EXPECT_EQ(Run(false, false, 40, 8), 1);
+    seedRandom(5);
+    EXPECT_EQ(run(false, false, 40, 8), 1);
     QTextDocument *document = editor.document();
-    const std::vector<qsizetype> starts = GraphemeStarts(text);
+    const std::vector<qsizetype> starts = graphemeStarts(text);
     ASSERT_EQ(starts.size(), 6u);
     QSet<QString> families;
     for (std::size_t g = 0; g + 1 < starts.size(); ++g) {
-        const QTextCharFormat first = FormatAt(document, int(starts[g]));
-        families.insert(FamilyAt(document, int(starts[g])));
+        const QTextCharFormat first = formatAt(document, int(starts[g]));
+        families.insert(familyAt(document, int(starts[g])));
         EXPECT_GE(first.fontPointSize(), 8.0);
         EXPECT_LT(first.fontPointSize(), 40.0);
         for (qsizetype i = starts[g] + 1; i < starts[g + 1]; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(FamilyAt(document, int(i)), FamilyAt(document, int(starts[g])));
-            EXPECT_EQ(FormatAt(document, int(i)).fontPointSize(), first.fontPointSize());
+            EXPECT_EQ(familyAt(document, int(i)), familyAt(document, int(starts[g])));
+            EXPECT_EQ(formatAt(document, int(i)).fontPointSize(), first.fontPointSize());
         }
     }
     EXPECT_FALSE(families.contains(QString()));
@@ -124,21 +126,21 @@ TEST_F(StylingAdapters, EmojiAndCombiningAccentAreNeverSplit)
 
 namespace {
 
-    // The glyphs Qt lays out for a text, sorted.
-    QList<quint32> ShapedGlyphs(
-        const QString &text, const QFont &font, const QList<QTextLayout::FormatRange> &formats = {})
-    {
-        QTextLayout layout(text, font);
-        layout.setFormats(formats);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        QList<quint32> glyphs;
-        for (const QGlyphRun &run : layout.glyphRuns())
-            glyphs += run.glyphIndexes();
-        std::sort(glyphs.begin(), glyphs.end());
-        return glyphs;
-    }
+// The glyphs Qt lays out for a text, sorted.
+QList<quint32> shapedGlyphs(
+    const QString &text, const QFont &font, const QList<QTextLayout::FormatRange> &formats = {})
+{
+    QTextLayout layout(text, font);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    std::sort(glyphs.begin(), glyphs.end());
+    return glyphs;
+}
 
 } // namespace
 
@@ -166,13 +168,13 @@ TEST_F(StylingAdapters, StyledTextIsShapedAsUnstyled)
         SCOPED_TRACE(row.name);
         editor.setCurrentCharFormat(QTextCharFormat()); // nothing left of the row before
         editor.setPlainText(row.text);
-        EXPECT_EQ(Run(true, true, 20, 20), 1);
+        EXPECT_EQ(run(true, true, 20, 20), 1);
         const QTextBlock block = editor.document()->firstBlock();
         ASSERT_EQ(block.text(), row.text);
-        EXPECT_EQ(ShapedGlyphs(row.text, editor.font(), block.textFormats()),
-            ShapedGlyphs(row.text, font));
+        EXPECT_EQ(shapedGlyphs(row.text, editor.font(), block.textFormats()),
+            shapedGlyphs(row.text, font));
         // The run gives the face and the size, nothing that steers shaping.
-        EXPECT_FALSE(FormatAt(editor.document(), 0).hasProperty(QTextFormat::FontStyleStrategy));
+        EXPECT_FALSE(formatAt(editor.document(), 0).hasProperty(QTextFormat::FontStyleStrategy));
     }
 }
 
@@ -181,21 +183,21 @@ TEST_F(StylingAdapters, FaceGivenAloneReachesTheDocument)
     editor.setPlainText(u"abc"_s);
     {
         TTextEditStyler styler(&editor);
-        styler.BeginRun();
+        styler.beginRun();
         styler.SetSelStart(0);
         styler.SetSelLength(1);
         styler.SetSelFontName(kSerif);
         styler.SetSelStart(1); // the selection moves on
         styler.SetSelLength(1);
         styler.SetSelFontName(kMono);
-        styler.EndRun(); // the run ends
+        styler.endRun(); // the run ends
         styler.SetSelStart(2);
         styler.SetSelLength(1);
         styler.SetSelFontName(kSans);
     } // the view goes
-    EXPECT_EQ(FamilyAt(editor.document(), 0), kSerif);
-    EXPECT_EQ(FamilyAt(editor.document(), 1), kMono);
-    EXPECT_EQ(FamilyAt(editor.document(), 2), kSans);
+    EXPECT_EQ(familyAt(editor.document(), 0), kSerif);
+    EXPECT_EQ(familyAt(editor.document(), 1), kMono);
+    EXPECT_EQ(familyAt(editor.document(), 2), kSans);
 }
 
 TEST_F(StylingAdapters, RunIsOneUndoStepThatRestoresTheFormatting)
@@ -209,29 +211,29 @@ TEST_F(StylingAdapters, RunIsOneUndoStepThatRestoresTheFormatting)
     bold.mergeCharFormat(strong);
     std::vector<QTextCharFormat> before;
     for (int i = 0; i < 18; ++i)
-        before.push_back(FormatAt(editor.document(), i));
+        before.push_back(formatAt(editor.document(), i));
 
-    EXPECT_EQ(Run(false, false, 30, 10), 1);
+    EXPECT_EQ(run(false, false, 30, 10), 1);
     // The run leaves the rest of the format alone.
-    EXPECT_EQ(FormatAt(editor.document(), 2).fontWeight(), QFont::Bold);
-    EXPECT_NE(FormatAt(editor.document(), 7).fontPointSize(), 0.0);
+    EXPECT_EQ(formatAt(editor.document(), 2).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatAt(editor.document(), 7).fontPointSize(), 0.0);
 
     editor.show();
     editor.setFocus();
     QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
     for (int i = 0; i < 18; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(FormatAt(editor.document(), i), before[std::size_t(i)]);
+        EXPECT_EQ(formatAt(editor.document(), i), before[std::size_t(i)]);
     }
     // The next undo takes back the edit made before the run, not more of it.
     editor.document()->undo();
-    EXPECT_NE(FormatAt(editor.document(), 2).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatAt(editor.document(), 2).fontWeight(), QFont::Bold);
 }
 
 TEST_F(StylingAdapters, ProgressBarShowsTheLastPosition)
 {
     editor.setPlainText(QString(120, u'x'));
-    EXPECT_EQ(Run(true, true, 12, 10), 1);
+    EXPECT_EQ(run(true, true, 12, 10), 1);
     EXPECT_EQ(progress.value(), 83);
 }
 
@@ -239,36 +241,36 @@ TEST_F(StylingAdapters, ParagraphBreaksReadAsLineFeedsAndCountOnce)
 {
     editor.setPlainText(u"a\nb\u00A0c\rd"_s);
     TTextEditStyler styler(&editor);
-    EXPECT_EQ(styler.CharacterCount(), 7u);
-    EXPECT_EQ(styler.CharacterAt(1), u"\n"_s);
-    EXPECT_EQ(styler.CharacterAt(3), u"\u00A0"_s);
-    EXPECT_EQ(styler.CharacterAt(5), u"\n"_s);
-    EXPECT_EQ(styler.CharacterAt(6), u"d"_s);
-    EXPECT_TRUE(styler.CharacterAt(7).isEmpty());
-    EXPECT_TRUE(styler.CharacterAt(1000).isEmpty());
+    EXPECT_EQ(styler.characterCount(), 7u);
+    EXPECT_EQ(styler.characterAt(1), u"\n"_s);
+    EXPECT_EQ(styler.characterAt(3), u"\u00A0"_s);
+    EXPECT_EQ(styler.characterAt(5), u"\n"_s);
+    EXPECT_EQ(styler.characterAt(6), u"d"_s);
+    EXPECT_TRUE(styler.characterAt(7).isEmpty());
+    EXPECT_TRUE(styler.characterAt(1000).isEmpty());
 }
 
 TEST_F(StylingAdapters, TextChangedByOthersIsReadAnew)
 {
     editor.setPlainText(u"abc"_s);
     TTextEditStyler styler(&editor);
-    EXPECT_EQ(styler.CharacterAt(0), u"a"_s);
+    EXPECT_EQ(styler.characterAt(0), u"a"_s);
     QTextCursor cursor(editor.document());
     cursor.insertText(u"\U0001F600"_s);
-    EXPECT_EQ(styler.CharacterCount(), 4u);
-    EXPECT_EQ(styler.CharacterAt(0), u"\U0001F600"_s);
+    EXPECT_EQ(styler.characterCount(), 4u);
+    EXPECT_EQ(styler.characterAt(0), u"\U0001F600"_s);
     // Same length, other text.
     cursor.setPosition(2);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     cursor.insertText(u"z"_s);
-    EXPECT_EQ(styler.CharacterAt(1), u"z"_s);
+    EXPECT_EQ(styler.characterAt(1), u"z"_s);
 }
 
 TEST_F(StylingAdapters, FontListIsReadAfreshAndEndsTheRunWhenEmptied)
 {
     TListWidgetFontList view(&fonts);
     EXPECT_EQ(view.Count(), 3);
-    EXPECT_EQ(view.Name(1), kSerif);
+    EXPECT_EQ(view.name(1), kSerif);
     fonts.addItem(u"DejaVu Serif Condensed"_s);
     EXPECT_EQ(view.Count(), 4);
 
@@ -278,10 +280,10 @@ TEST_F(StylingAdapters, FontListIsReadAfreshAndEndsTheRunWhenEmptied)
         if (value > 0)
             fonts.clear();
     });
-    EXPECT_EQ(Run(true, true, 12, 10), 1);
+    EXPECT_EQ(run(true, true, 12, 10), 1);
     QTextDocument *document = editor.document();
-    EXPECT_FALSE(FamilyAt(document, 50).isEmpty());
-    EXPECT_TRUE(FamilyAt(document, 51).isEmpty());
+    EXPECT_FALSE(familyAt(document, 50).isEmpty());
+    EXPECT_TRUE(familyAt(document, 51).isEmpty());
 }
 
 TEST_F(StylingAdapters, ViewsOfDestroyedWidgetsDoNothing)
@@ -294,7 +296,7 @@ TEST_F(StylingAdapters, ViewsOfDestroyedWidgetsDoNothing)
     auto edit = std::make_unique<QTextEdit>();
     edit->setPlainText(u"abc"_s);
     TTextEditStyler styler(edit.get());
-    styler.BeginRun();
+    styler.beginRun();
     list.reset();
     bar.reset();
     edit.reset();
@@ -304,8 +306,10 @@ TEST_F(StylingAdapters, ViewsOfDestroyedWidgetsDoNothing)
     styler.SetSelLength(1);
     styler.SetSelFontName(kSans);
     styler.SetSelFontSize(10);
-    EXPECT_TRUE(styler.CharacterAt(0).isEmpty());
-    styler.EndRun();
+    EXPECT_TRUE(styler.characterAt(0).isEmpty());
+    styler.endRun();
 }
 
 } // namespace
+
+} // namespace zindle

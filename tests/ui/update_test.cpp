@@ -32,6 +32,10 @@
 #include <ostream>
 #include <vector>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -39,7 +43,7 @@ using namespace Qt::StringLiterals;
 const QStringList kDejaVu { u"DejaVu Sans"_s, u"DejaVu Sans Mono"_s, u"DejaVu Serif"_s };
 
 // A text long enough that a test can act while its run is under way.
-QString LongText(qsizetype n)
+QString longText(qsizetype n)
 {
     static const QString pattern = u"The quick brown fox jumps over the lazy dog "_s;
     QString text;
@@ -50,7 +54,7 @@ QString LongText(qsizetype n)
 }
 
 // The format of every UTF-16 unit of the editor's first paragraph.
-std::vector<QTextCharFormat> UnitFormats(const QTextEdit *editor)
+std::vector<QTextCharFormat> unitFormats(const QTextEdit *editor)
 {
     std::vector<QTextCharFormat> formats;
     const QTextBlock block = editor->document()->firstBlock();
@@ -61,7 +65,7 @@ std::vector<QTextCharFormat> UnitFormats(const QTextEdit *editor)
     return formats;
 }
 
-bool IsStyled(const QTextCharFormat &format)
+bool isStyled(const QTextCharFormat &format)
 {
     return format.hasProperty(QTextFormat::FontFamilies)
         || format.hasProperty(QTextFormat::FontPointSize);
@@ -128,7 +132,7 @@ public:
     // Starts a run over a long text and waits until it is under way.
     void startLongRun(qsizetype n = 50000)
     {
-        editor->setPlainText(LongText(n));
+        editor->setPlainText(longText(n));
         pressUpdate();
         ASSERT_TRUE(isWorking());
         ASSERT_TRUE(QTest::qWaitFor([this] { return bar->value() >= 1; }, 60000));
@@ -197,9 +201,9 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
     // The raw text: toPlainText() would show a no-break space as a space.
     ASSERT_EQ(editor->document()->toRawText(), expected);
     expectIdleWithoutSelection();
-    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(expected.size()));
-    const std::vector<qsizetype> starts = GraphemeStarts(expected);
+    const std::vector<qsizetype> starts = graphemeStarts(expected);
     quint32 cycleCount = 0;
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         const QString character = expected.mid(starts[k], starts[k + 1] - starts[k]);
@@ -409,15 +413,15 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
         ASSERT_NO_FATAL_FAILURE(startLongRun());
         row.end(*this);
     } else {
-        editor->setPlainText(LongText(500));
+        editor->setPlainText(longText(500));
         pressUpdate();
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
     expectIdleWithoutSelection();
-    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_FALSE(formats.empty());
-    EXPECT_TRUE(IsStyled(formats.front()));
-    EXPECT_EQ(IsStyled(formats.back()), row.lastStyled);
+    EXPECT_TRUE(isStyled(formats.front()));
+    EXPECT_EQ(isStyled(formats.back()), row.lastStyled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
@@ -451,10 +455,10 @@ TEST_F(UpdateTest, CancelBeforeTheFirstStepStylesAtMostTheFirstCharacter)
     cancel->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
     expectIdleWithoutSelection();
-    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(21));
     for (std::size_t i = 1; i < formats.size(); ++i)
-        EXPECT_FALSE(IsStyled(formats[i])) << "character " << i;
+        EXPECT_FALSE(isStyled(formats[i])) << "character " << i;
     // The text is laid out again, whether or not a character was styled.
     EXPECT_GT(editor->document()->firstBlock().layout()->lineCount(), 0);
 }
@@ -469,12 +473,12 @@ TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
     // The button is hidden now; a click that still arrives must not reach
     // the finished worker, nor stop the next one.
     cancel->click();
-    editor->setPlainText(LongText(300));
+    editor->setPlainText(longText(300));
     pressUpdate();
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
-    const std::vector<QTextCharFormat> formats = UnitFormats(editor);
+    const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(300));
-    EXPECT_TRUE(IsStyled(formats.back()));
+    EXPECT_TRUE(isStyled(formats.back()));
 }
 
 TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
@@ -486,7 +490,7 @@ TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
     ASSERT_TRUE(QTest::qWaitFor([this] { return useFonts->hasFocus(); }));
     QTest::keyClick(useFonts, Qt::Key_Return);
     ASSERT_TRUE(
-        QTest::qWaitFor([this] { return isIdle() && IsStyled(UnitFormats(editor).back()); }));
+        QTest::qWaitFor([this] { return isIdle() && isStyled(unitFormats(editor).back()); }));
     EXPECT_EQ(editor->toPlainText(), u"by enter"_s);
 }
 
@@ -506,8 +510,8 @@ TEST_F(UpdateTest, UndoTakesBackTheRunInOneStepThenTheOriginalLines)
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), u"ABCD"_s);
-    for (const QTextCharFormat &format : UnitFormats(editor))
-        EXPECT_FALSE(IsStyled(format));
+    for (const QTextCharFormat &format : unitFormats(editor))
+        EXPECT_FALSE(isStyled(format));
 
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), u"ab\ncd"_s);
@@ -519,19 +523,19 @@ TEST_F(UpdateTest, UpdateOverAStyledTextKeepsItOneUndoStepAway)
         return;
     control<QRadioButton>("rdoRnd")->click();
     control<QRadioButton>("rdoRandSize")->click();
-    editor->setPlainText(LongText(2000));
+    editor->setPlainText(longText(2000));
     pressUpdate();
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
     const QString text = editor->toPlainText();
-    const std::vector<QTextCharFormat> styled = UnitFormats(editor);
+    const std::vector<QTextCharFormat> styled = unitFormats(editor);
 
     pressUpdate();
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
-    ASSERT_NE(UnitFormats(editor), styled);
+    ASSERT_NE(unitFormats(editor), styled);
     editor->undo(); // the run's formats
     editor->undo(); // the prepared text
     EXPECT_EQ(editor->toPlainText(), text);
-    EXPECT_EQ(UnitFormats(editor), styled);
+    EXPECT_EQ(unitFormats(editor), styled);
 }
 
 TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
@@ -584,7 +588,7 @@ void PrintTo(const TParagraphLayout &layout, std::ostream *out)
         *out << ", a line of " << width;
 }
 
-TParagraphLayout LayoutOf(const QTextBlock &block)
+TParagraphLayout layoutOf(const QTextBlock &block)
 {
     TParagraphLayout result;
     const QTextLayout *layout = block.layout();
@@ -636,7 +640,7 @@ TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
     QTextCursor(&fresh).insertText(text, format);
     fresh.size(); // lays the document out
 
-    EXPECT_EQ(LayoutOf(editor->document()->firstBlock()), LayoutOf(fresh.firstBlock()));
+    EXPECT_EQ(layoutOf(editor->document()->firstBlock()), layoutOf(fresh.firstBlock()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, ShapingAfterRunTest,
@@ -686,7 +690,7 @@ TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
     EXPECT_FALSE(editor->isHidden());
     EXPECT_TRUE(working->isHidden());
     EXPECT_TRUE(redo->isEnabled());
-    EXPECT_FALSE(IsStyled(UnitFormats(editor).back()));
+    EXPECT_FALSE(isStyled(unitFormats(editor).back()));
     QFile saved(settingsFolder.filePath(u"ZoroDad.ini"_s));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
@@ -715,3 +719,5 @@ TEST_F(UpdateTest, DestroyingTheWindowDuringARunIsSafe)
 }
 
 } // namespace
+
+} // namespace zindle

@@ -29,6 +29,10 @@
 #include <memory>
 #include <ostream>
 
+namespace zindle {
+
+using namespace zindle::test;
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -97,11 +101,11 @@ TEST_P(ControlTableTest, ControlHasItsKindParentAndCaption)
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, ControlTableTest,
     testing::Values(TControlCase { "Label1", "QLabel", "frmZindle", u"&System Fonts" },
-        TControlCase { "lstAllFonts", "TFontListBox", "frmZindle", u"" },
+        TControlCase { "lstAllFonts", "zindle::TFontListBox", "frmZindle", u"" },
         TControlCase { "spdLeft", "QToolButton", "frmZindle", u"<<" },
         TControlCase { "spdRight", "QToolButton", "frmZindle", u">>" },
         TControlCase { "Label2", "QLabel", "frmZindle", u"Selected &Fonts" },
-        TControlCase { "lsUseFonts", "TFontListBox", "frmZindle", u"" },
+        TControlCase { "lsUseFonts", "zindle::TFontListBox", "frmZindle", u"" },
         TControlCase { "lblText", "QLabel", "frmZindle", u"&Text" },
         TControlCase { "rteText", "QTextEdit", "frmZindle", u"Put your text in here!" },
         TControlCase { "grpWorking", "QGroupBox", "frmZindle", u"Working...." },
@@ -112,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ControlTableTest,
         TControlCase { "rdoRandSize", "QRadioButton", "grpSizeOpt", u"Use random sizes" },
         TControlCase { "pnlFont", "QWidget", "grpSizeOpt", u"" },
         TControlCase { "txtFontSize", "QLineEdit", "pnlFont", u"10" },
-        TControlCase { "spnButton", "TSpinButton", "pnlFont", u"" },
+        TControlCase { "spnButton", "zindle::TSpinButton", "pnlFont", u"" },
         TControlCase { "pnlMin", "QWidget", "grpSizeOpt", u"" },
         TControlCase { "Label3", "QLabel", "pnlMin", u"Minimum Font Size" },
         TControlCase { "txtMinFont", "QLineEdit", "pnlMin", u"10" },
-        TControlCase { "spnMinFont", "TSpinButton", "pnlMin", u"" },
+        TControlCase { "spnMinFont", "zindle::TSpinButton", "pnlMin", u"" },
         TControlCase { "grpCase", "QGroupBox", "frmZindle", u"Text Case" },
         TControlCase { "rdoLower", "QRadioButton", "grpCase", u"Lower Case" },
         TControlCase { "rdoUpper", "QRadioButton", "grpCase", u"Upper Case" },
@@ -181,7 +185,7 @@ TEST_F(MainWindowTest, FirstStartListsEveryInstalledFontAndSelectsNone)
 {
     auto *system = control<TFontListBox>("lstAllFonts");
     auto *selected = control<TFontListBox>("lsUseFonts");
-    QStringList installed = InstalledFamilies();
+    QStringList installed = installedFamilies();
     std::stable_sort(installed.begin(), installed.end(), TFontListBox::nameLess);
 
     EXPECT_EQ(system->names(), installed);
@@ -733,3 +737,5 @@ TEST_F(MainWindowTest, RightClickOnASizeBoxOpensNoMenu)
 }
 
 } // namespace
+
+} // namespace zindle

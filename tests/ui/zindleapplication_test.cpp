@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace zindle;
+using namespace zindle::test;
+
 namespace {
 
 class TThrowingObject final : public QObject
