@@ -47,7 +47,7 @@ struct TElfDeleter
 {
     void operator()(Elf *elf) const { elf_end(elf); }
 };
-using ElfHandle = std::unique_ptr<Elf, TElfDeleter>;
+using TElfHandle = std::unique_ptr<Elf, TElfDeleter>;
 
 // A 32-bit word of the descriptor in the file's byte order.
 quint32 descWord(const unsigned char *bytes, bool bigEndian)
@@ -64,7 +64,7 @@ bool isVersionNote(const GElf_Nhdr &header, const char *name)
 
 // Looks through the notes of one section; gelf_getnote only hands out notes
 // whose name and descriptor lie inside the section's data.
-std::optional<FileVersion> versionInNotes(Elf_Data *data, bool bigEndian)
+std::optional<TFileVersion> versionInNotes(Elf_Data *data, bool bigEndian)
 {
     const auto *bytes = static_cast<const unsigned char *>(data->d_buf);
     size_t offset = 0;
@@ -76,13 +76,13 @@ std::optional<FileVersion> versionInNotes(Elf_Data *data, bool bigEndian)
             continue;
         const quint32 ms = descWord(bytes + descOffset, bigEndian);
         const quint32 ls = descWord(bytes + descOffset + 4, bigEndian);
-        return FileVersion { quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16),
+        return TFileVersion { quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16),
             quint16(ls & 0xFFFF) };
     }
     return std::nullopt;
 }
 
-std::optional<FileVersion> versionInElf(Elf *elf)
+std::optional<TFileVersion> versionInElf(Elf *elf)
 {
     if (elf_kind(elf) != ELF_K_ELF)
         return std::nullopt;
@@ -108,7 +108,7 @@ std::optional<FileVersion> versionInElf(Elf *elf)
 
 } // namespace
 
-std::optional<FileVersion> readFileVersion(const QString &fileName)
+std::optional<TFileVersion> readFileVersion(const QString &fileName)
 {
     if (fileName.isEmpty() || !libelfReady())
         return std::nullopt;
@@ -121,13 +121,13 @@ std::optional<FileVersion> readFileVersion(const QString &fileName)
         return std::nullopt;
     // ELF_C_READ reads through the descriptor with bounds taken from the
     // file's size, so a truncated file cannot fault the way a mapping might.
-    const ElfHandle elf(elf_begin(fd.get(), ELF_C_READ, nullptr));
+    const TElfHandle elf(elf_begin(fd.get(), ELF_C_READ, nullptr));
     if (!elf)
         return std::nullopt;
     return versionInElf(elf.get());
 }
 
-QString formatFileVersion(const FileVersion &version, quint16 partCount)
+QString formatFileVersion(const TFileVersion &version, quint16 partCount)
 {
     if (partCount == 0 || partCount > version.size())
         partCount = quint16(version.size());

@@ -14,15 +14,15 @@
 namespace zindle {
 
 // The four 16-bit parts of a file version, most significant first.
-using FileVersion = std::array<quint16, 4>;
+using TFileVersion = std::array<quint16, 4>;
 
 // The file version embedded in the ELF file at fileName; nothing when the file
 // does not exist, cannot be read, is no ELF file, is damaged or has no note.
-std::optional<FileVersion> readFileVersion(const QString &fileName);
+std::optional<TFileVersion> readFileVersion(const QString &fileName);
 
 // The dotted text of the first partCount parts (0 and above 4 mean 4): the
 // first part in plain digits, every further one with at least two.
-QString formatFileVersion(const FileVersion &version, quint16 partCount);
+QString formatFileVersion(const TFileVersion &version, quint16 partCount);
 
 // Empties Text, then sets it to the dotted file version of FileName with
 // PartCount parts; Text stays empty when the file carries no version.
