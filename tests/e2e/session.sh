@@ -9,16 +9,23 @@ xvfb_pid=
 app_pid=
 window=
 
+# A script that starts processes of its own defines end_own_processes;
+# they end before the program and the X server do.
 cleanup() {
+    if declare -F end_own_processes >/dev/null; then end_own_processes || true; fi
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
+# Ends the test with every log of the scratch folder on standard error.
 fail() {
     echo "FAIL: $*" >&2
-    [ -f "$work/zindle.log" ] && sed 's/^/zindle: /' "$work/zindle.log" >&2
+    for log in "$work"/*.log; do
+        [ -f "$log" ] && sed "s/^/$(basename "$log" .log): /" "$log" >&2
+    done
     exit 1
 }
 

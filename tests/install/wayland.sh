@@ -14,33 +14,11 @@ for tool in weston wl-paste Xvfb; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
+source "$(dirname "$0")/../e2e/session.sh"
+
 weston_pid=
-app_pid=
-xvfb_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+end_own_processes() {
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do [ -f "$log" ] && sed "s/^/$(basename "$log"): /" "$log" >&2; done
-    exit 1
-}
-
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
 }
 
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -93,9 +71,7 @@ app_pid=
 
 stop_weston
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/display")" start_weston seated --backend=x11-backend.so --use-pixman
+start_xvfb
+start_weston seated --backend=x11-backend.so --use-pixman
 "$client_test" || fail "the widget test on Wayland failed"
 echo "PASS: Zindle runs as a Wayland client"
