@@ -1,9 +1,11 @@
 #include "imageclipboard.h"
 
 #include "documentexport.h"
-#include "documentimage.h"
+#include "documentpng.h"
+#include "laidoutdocument.h"
 
 #include <QMimeData>
+#include <QTextDocument>
 
 namespace zindle {
 
@@ -12,8 +14,8 @@ QMimeData *selectionImageMimeData(const QTextCursor &selection, qreal widthPx)
     // setImageData() would offer every image format Qt can write, converted
     // on request; the PNG alone is what is wanted.
     auto *data = new QMimeData;
-    data->setData(
-        kImageClipboardFormat, pngBytes(selectionImage(selection, widthPx, kImagePixelRatio)));
+    data->setData(kImageClipboardFormat,
+        documentPng(*laidOutSelection(selection, widthPx), kImagePixelRatio));
     return data;
 }
 
