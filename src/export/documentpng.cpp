@@ -15,7 +15,7 @@ namespace zindle {
 namespace {
 
     // Device pixel rows drawn and compressed at a time.
-    constexpr int kBandRows = 256;
+    constexpr int kBandRows = 512;
 
     void appendToBytes(png_structp png, png_bytep data, png_size_t length)
     {
