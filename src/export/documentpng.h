@@ -8,6 +8,11 @@ class QTextDocument;
 
 namespace zindle {
 
+// Device pixel rows drawn and compressed at a time: each band draws the
+// document's layout once more, which costs some milliseconds for a long text,
+// so a band is megabytes rather than a few rows.
+inline constexpr int kPngBandRows = 2048;
+
 // The laid-out document (laidoutdocument.h) drawn as documentImage() draws
 // it, as PNG data: on white, at devicePixelRatio, with the density stated in
 // the file. The picture is drawn and compressed one band of rows at a time,

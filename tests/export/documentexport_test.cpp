@@ -2,6 +2,7 @@
 #include "clipboardforms.h"
 #include "documentexport.h"
 #include "documentimage.h"
+#include "documentpng.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
@@ -151,11 +152,11 @@ TEST_F(DocumentExport, PngDrawnInBandsIsTheWholePictureAndStatesItsDensity)
     // Taller than several bands of rows, with a run crossing each band's edge.
     QTextCursor end(document.get());
     end.movePosition(QTextCursor::End);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 400; ++i)
         end.insertText(u" Lorem ipsum dolor sit amet"_s);
     const QImage whole
         = zindle::documentImage(*document, kWidth, 2.0).convertToFormat(QImage::Format_RGB32);
-    ASSERT_GT(whole.height(), 3 * 256);
+    ASSERT_GT(whole.height(), 2 * zindle::kPngBandRows);
     QImage png;
     ASSERT_TRUE(png.loadFromData(documentBytes(*document, TExportFormat::Png, kWidth), "PNG"));
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), whole);
