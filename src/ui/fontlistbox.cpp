@@ -1,25 +1,11 @@
 #include "fontlistbox.h"
 
-#include <QCollator>
+#include "fontnameorder.h"
+
 #include <QDrag>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <algorithm>
-
-namespace {
-
-const QCollator &nameCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
-} // namespace
 
 TFontListBox::TFontListBox(QWidget *parent)
     : QListWidget(parent)
@@ -41,7 +27,7 @@ TFontListBox::TFontListBox(QWidget *parent)
 
 bool TFontListBox::nameLess(const QString &left, const QString &right)
 {
-    return nameCollator().compare(left, right) < 0;
+    return zindle::fontNameLess(left, right);
 }
 
 void TFontListBox::setSorted(bool sorted)
@@ -49,8 +35,7 @@ void TFontListBox::setSorted(bool sorted)
     FSorted = sorted;
     if (!sorted)
         return;
-    QStringList all = names();
-    std::stable_sort(all.begin(), all.end(), nameLess);
+    const QStringList all = zindle::sortedFontNames(names());
     clear();
     addItems(all);
 }
