@@ -1,0 +1,40 @@
+#include "exportformat.h"
+
+#include <QFileInfo>
+#include <utility>
+
+namespace zindle {
+
+namespace {
+
+    const std::pair<const char16_t *, TExportFormat> kExtensions[] = {
+        { u"pdf", TExportFormat::Pdf },
+        { u"png", TExportFormat::Png },
+        { u"svg", TExportFormat::Svg },
+        { u"rtf", TExportFormat::Rtf },
+        { u"html", TExportFormat::Html },
+        { u"htm", TExportFormat::Html },
+    };
+
+} // namespace
+
+std::optional<TExportFormat> exportFormatOfPath(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const auto &[extension, format] : kExtensions) {
+        if (suffix.compare(QString::fromUtf16(extension), Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString exportFormatExtension(TExportFormat format)
+{
+    for (const auto &[extension, known] : kExtensions) {
+        if (known == format)
+            return QString::fromUtf16(extension);
+    }
+    return {};
+}
+
+} // namespace zindle
