@@ -14,6 +14,24 @@ namespace {
 
     using namespace Qt::StringLiterals;
 
+    bool isContinuationByte(char byte)
+    {
+        return (uchar(byte) & 0xC0) == 0x80;
+    }
+
+    // The decoder may take a few bytes of a bad sequence (an encoded
+    // surrogate, say) before it fails; the user is shown where the sequence
+    // starts.
+    qsizetype characterStart(const QByteArray &bytes, qsizetype failed)
+    {
+        qsizetype start = failed;
+        while (start > 0 && failed - start < 3 && start < bytes.size()
+            && isContinuationByte(bytes.at(start)))
+            --start;
+        const bool leadByte = start < bytes.size() && (uchar(bytes.at(start)) & 0xC0) == 0xC0;
+        return leadByte ? start : failed;
+    }
+
     // The offset of the first byte that is no part of valid UTF-8: the
     // longest prefix that decodes cleanly, found by halving, since the
     // decoder only says that something failed. The whole length when every
@@ -32,7 +50,7 @@ namespace {
             else
                 good = mid;
         }
-        return good;
+        return characterStart(bytes, good);
     }
 
     QByteArray readAll(const QString &input, const QString &origin)
