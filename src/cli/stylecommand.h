@@ -14,7 +14,9 @@ namespace zindle {
 inline constexpr int kExitOk = 0;
 // A file could not be read or written: a missing or unreadable input or
 // settings file, an input that is no UTF-8 text, an output folder that
-// cannot be written.
+// cannot be written. An input that is no UTF-8 belongs here, not with the
+// usage errors: the command line is right, the file's bytes are what fail,
+// as a script that checks for 2 to find its own mistakes would expect.
 inline constexpr int kExitFileError = 1;
 // The command line asks for something wrong: an unknown option, a missing
 // -o, a bad number, a font that is not installed, no font at all, an output
