@@ -4,6 +4,7 @@
 // programs (poppler's pdffonts and pdftotext) and by Qt.
 #include "fileversion.h"
 #include "stylerun.h"
+#include "tooloutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -220,10 +222,10 @@ TEST_F(StyleProgramTest, PdfEmbedsTheChosenFacesAndGivesTheTextBack)
         u"--case"_s, u"upper"_s, u"-o"_s, u"out/card.pdf"_s, u"in.txt"_s });
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
 
-    QProcess fonts;
-    fonts.start(pdffonts, { path(u"out/card.pdf"_s) });
-    ASSERT_TRUE(fonts.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(u'\n');
+    const std::optional<QByteArray> listed
+        = zindle::test::ToolOutput(pdffonts, { path(u"out/card.pdf"_s) });
+    ASSERT_TRUE(listed) << "pdffonts refused the file";
+    const QStringList lines = QString::fromUtf8(*listed).split(u'\n');
     for (const QString &face : { u"DejaVuSerif"_s, u"DejaVuSansMono"_s }) {
         bool embedded = false;
         for (const QString &line : lines) {
@@ -237,12 +239,11 @@ TEST_F(StyleProgramTest, PdfEmbedsTheChosenFacesAndGivesTheTextBack)
                               << lines.join(u'\n').toStdString();
     }
 
-    QProcess text;
-    text.start(pdftotext, { path(u"out/card.pdf"_s), u"-"_s });
-    ASSERT_TRUE(text.waitForFinished(30000));
+    const std::optional<QByteArray> text
+        = zindle::test::ToolOutput(pdftotext, { path(u"out/card.pdf"_s), u"-"_s });
+    ASSERT_TRUE(text) << "pdftotext refused the file";
     // The lines joined as Update joins them, the case converted.
-    EXPECT_EQ(
-        QString::fromUtf8(text.readAllStandardOutput()).simplified(), u"HAPPY BIRTHDAYDEAR ADA"_s);
+    EXPECT_EQ(QString::fromUtf8(*text).simplified(), u"HAPPY BIRTHDAYDEAR ADA"_s);
 }
 
 TEST_F(StyleProgramTest, PngFollowsTheWidthAndSvgKeepsTheText)
