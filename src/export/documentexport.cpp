@@ -1,9 +1,10 @@
 #include "documentexport.h"
 
-#include "documentimage.h"
 #include "documentpdf.h"
+#include "documentpng.h"
 #include "documentsvg.h"
 #include "htmlwriter.h"
+#include "laidoutdocument.h"
 #include "rtfwriter.h"
 #include "styledselection.h"
 
@@ -64,7 +65,7 @@ QByteArray documentBytes(const QTextDocument &document, TExportFormat format, qr
     case TExportFormat::Pdf:
         return documentPdf(document, widthPx);
     case TExportFormat::Png:
-        return pngBytes(documentImage(document, widthPx, kImagePixelRatio));
+        return documentPng(*laidOutCopy(document, widthPx), kImagePixelRatio);
     case TExportFormat::Svg:
         return documentSvg(document, widthPx);
     case TExportFormat::Rtf:
@@ -83,6 +84,8 @@ QString exportDocument(
     // The bytes are made before the file is touched: a failure to make them
     // leaves no trace on disk.
     const QByteArray bytes = documentBytes(document, format, widthPx);
+    if (bytes.isEmpty())
+        return failure(path, QStringLiteral("the text could not be drawn at this size"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return failure(path, reasonOfFailure(path, file, bytes.size()));

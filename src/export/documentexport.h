@@ -8,7 +8,8 @@
 //
 //   QTextDocument -> documentBytes(format, width) -> exportDocument(path)
 //       Pdf   documentPdf()   QPdfWriter, fonts embedded, text selectable
-//       Png   documentImage() at twice the pixel density, on white
+//       Png   documentPng()   as documentImage() draws it, at twice the
+//                             pixel density, on white, a band at a time
 //       Svg   documentSvg()   QSvgGenerator, text as <text>
 //       Rtf   RtfFromStyledText() of the whole text
 //       Html  HtmlFromStyledText() of the whole text, UTF-8

@@ -7,6 +7,14 @@ namespace zindle {
 
 namespace {
 
+    const std::pair<const char16_t *, TExportFormat> kFilters[] = {
+        { u"PDF (*.pdf)", TExportFormat::Pdf },
+        { u"PNG (*.png)", TExportFormat::Png },
+        { u"SVG (*.svg)", TExportFormat::Svg },
+        { u"RTF (*.rtf)", TExportFormat::Rtf },
+        { u"HTML (*.html *.htm)", TExportFormat::Html },
+    };
+
     const std::pair<const char16_t *, TExportFormat> kExtensions[] = {
         { u"pdf", TExportFormat::Pdf },
         { u"png", TExportFormat::Png },
@@ -35,6 +43,25 @@ QString exportFormatExtension(TExportFormat format)
             return QString::fromUtf16(extension);
     }
     return {};
+}
+
+QStringList exportFilters()
+{
+    QStringList filters;
+    for (const auto &[filter, format] : kFilters)
+        filters << QString::fromUtf16(filter);
+    return filters;
+}
+
+std::optional<TExportFormat> exportFormatOfChoice(const QString &path, const QString &filter)
+{
+    if (const auto format = exportFormatOfPath(path))
+        return format;
+    for (const auto &[known, format] : kFilters) {
+        if (filter == QString::fromUtf16(known))
+            return format;
+    }
+    return std::nullopt;
 }
 
 } // namespace zindle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zindle {
@@ -14,5 +15,12 @@ std::optional<TExportFormat> exportFormatOfPath(const QString &path);
 
 // The usual extension of a format, without the dot ("pdf", "html").
 QString exportFormatExtension(TExportFormat format);
+
+// The save dialog's name filters, one per format: "PDF (*.pdf)", ...
+QStringList exportFilters();
+
+// The format a file is written in when the save dialog returns path with
+// filter chosen: the one its extension asks for, else the filter's.
+std::optional<TExportFormat> exportFormatOfChoice(const QString &path, const QString &filter);
 
 } // namespace zindle

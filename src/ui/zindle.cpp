@@ -1,17 +1,22 @@
 #include "zindle.h"
 
 #include "aboutdia.h"
+#include "documentexport.h"
 #include "efilewriteerror.h"
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "formfonts.h"
+#include "imageclipboard.h"
 #include "listfonthint.h"
 #include "spinbutton.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +27,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace {
 
@@ -118,6 +124,8 @@ void TfrmZindle::connectHandlers()
     connect(pmuPopup, &QMenu::aboutToShow, this, reported(&TfrmZindle::pmuPopupPopup));
     connect(mnuSelAll, &QAction::triggered, this, reported(&TfrmZindle::mnuSelAllClick));
     connect(mnuCopy, &QAction::triggered, this, reported(&TfrmZindle::mnuCopyClick));
+    connect(mnuCopyImage, &QAction::triggered, this, reported(&TfrmZindle::mnuCopyImageClick));
+    connect(mnuExport, &QAction::triggered, this, reported(&TfrmZindle::mnuExportClick));
     connect(mnuPaste, &QAction::triggered, this, reported(&TfrmZindle::mnuPasteClick));
 
     connect(spdRight, &QToolButton::clicked, this, reported(&TfrmZindle::spdRightClick));
@@ -253,14 +261,20 @@ bool TfrmZindle::editorShortcut(QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     // The platform's keys for each command, which the editor would otherwise
-    // carry out itself: the menu's entries decide what they do.
+    // carry out itself: the menu's entries decide what they do. A command
+    // the platform has no key for answers to its entry's own shortcut.
     const std::pair<QAction *, QKeySequence::StandardKey> commands[] = {
         { mnuSelAll, QKeySequence::SelectAll },
         { mnuCopy, QKeySequence::Copy },
+        { mnuCopyImage, QKeySequence::UnknownKey },
+        { mnuExport, QKeySequence::Save },
         { mnuPaste, QKeySequence::Paste },
     };
     for (const auto &[action, standardKey] : commands) {
-        if (!key->matches(standardKey))
+        const bool matches = standardKey == QKeySequence::UnknownKey
+            ? QKeySequence(key->keyCombination()) == action->shortcut()
+            : key->matches(standardKey);
+        if (!matches)
             continue;
         if (event->type() == QEvent::ShortcutOverride) {
             // Claim the key so that it arrives as a key press, below.
@@ -336,6 +350,8 @@ void TfrmZindle::pmuPopupPopup()
 {
     mnuSelAll->setEnabled(true);
     mnuCopy->setEnabled(rteText->textCursor().hasSelection());
+    mnuCopyImage->setEnabled(mnuCopy->isEnabled());
+    mnuExport->setEnabled(true);
     mnuPaste->setEnabled(true);
 }
 
@@ -349,6 +365,32 @@ void TfrmZindle::mnuCopyClick()
     // The editor decides the clipboard's forms: RTF, HTML and plain text,
     // each with every character's face and size.
     rteText->copy();
+}
+
+void TfrmZindle::mnuCopyImageClick()
+{
+    // The editor wraps its text at its viewport's width; so does the picture.
+    QGuiApplication::clipboard()->setMimeData(
+        zindle::selectionImageMimeData(rteText->textCursor(), rteText->viewport()->width()));
+}
+
+void TfrmZindle::mnuExportClick()
+{
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
+        zindle::exportFilters().join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty())
+        return;
+    const auto format = zindle::exportFormatOfChoice(path, filter);
+    if (!format)
+        throw std::runtime_error(
+            QStringLiteral("Choose a format for \"%1\": PDF, PNG, SVG, RTF or HTML")
+                .arg(QDir::toNativeSeparators(path))
+                .toStdString());
+    const QString error
+        = zindle::exportDocument(*rteText->document(), *format, path, rteText->viewport()->width());
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
 }
 
 void TfrmZindle::mnuPasteClick()

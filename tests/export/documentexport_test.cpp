@@ -146,6 +146,23 @@ TEST_F(DocumentExport, PngIsTextOnWhite)
     EXPECT_GT(dark, 500);
 }
 
+TEST_F(DocumentExport, PngDrawnInBandsIsTheWholePictureAndStatesItsDensity)
+{
+    // Taller than several bands of rows, with a run crossing each band's edge.
+    QTextCursor end(document.get());
+    end.movePosition(QTextCursor::End);
+    for (int i = 0; i < 40; ++i)
+        end.insertText(u" Lorem ipsum dolor sit amet"_s);
+    const QImage whole
+        = zindle::documentImage(*document, kWidth, 2.0).convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(whole.height(), 3 * 256);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(documentBytes(*document, TExportFormat::Png, kWidth), "PNG"));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), whole);
+    // Twice 96 dots per inch.
+    EXPECT_EQ(png.dotsPerMeterX(), 7559);
+}
+
 TEST_F(DocumentExport, ImageCarriesItsPixelRatio)
 {
     const QImage image = zindle::documentImage(*document, kWidth, 2.0);
