@@ -31,9 +31,10 @@ QByteArray documentPdf(const QTextDocument &document, qreal widthPx)
     const qreal fullPage = std::ceil(width * kPageAspect);
     qreal pageHeight = std::ceil(laidOut->size().height());
     if (pageHeight > fullPage) {
-        // A page taller than a few metres is more than PDF readers draw, so a
-        // long text goes on pages; the layout moves a line that would cross
-        // a page's end to the next page.
+        // PDF readers refuse pages taller than 200 inches (14,400 points),
+        // which a few thousand characters reach, so a long text goes on
+        // pages; the layout moves a line that would cross a page's end to
+        // the next page.
         laidOut->setPageSize(QSizeF(width, fullPage));
         pageHeight = fullPage;
     }

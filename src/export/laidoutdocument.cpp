@@ -25,7 +25,6 @@ std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal 
     // clone() keeps the default font, the text options and the root frame's
     // margins, which decide where the lines break.
     std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->setPageSize(QSizeF());
     wrapAt(*copy, widthPx);
     return copy;
 }

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -66,6 +67,14 @@ bool isTabStop(const QWidget *window, const QWidget *from, const QWidget *candid
     if (!radio || !radio->autoExclusive())
         return true;
     return radio->isChecked() && !sameOptionGroup(from, candidate);
+}
+
+// The wait cursor until the returned guard goes: drawing a long text takes
+// seconds, during which the window takes no input.
+[[nodiscard]] auto waitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 } // namespace
@@ -370,6 +379,7 @@ void TfrmZindle::mnuCopyClick()
 void TfrmZindle::mnuCopyImageClick()
 {
     // The editor wraps its text at its viewport's width; so does the picture.
+    const auto busy = waitCursor();
     QGuiApplication::clipboard()->setMimeData(
         zindle::selectionImageMimeData(rteText->textCursor(), rteText->viewport()->width()));
 }
@@ -387,6 +397,7 @@ void TfrmZindle::mnuExportClick()
             QStringLiteral("Choose a format for \"%1\": PDF, PNG, SVG, RTF or HTML")
                 .arg(QDir::toNativeSeparators(path))
                 .toStdString());
+    const auto busy = waitCursor();
     const QString error
         = zindle::exportDocument(*rteText->document(), *format, path, rteText->viewport()->width());
     if (!error.isEmpty())

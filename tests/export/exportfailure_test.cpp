@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +61,11 @@ struct TFailureRow
     std::function<QString(const QString &folder, TScratchMount &mount)> prepare;
     QString reason;
 };
+
+void PrintTo(const TFailureRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 bool writeEarlier(const QString &path)
 {

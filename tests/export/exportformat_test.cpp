@@ -2,6 +2,7 @@
 #include "exportformat.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -15,6 +16,11 @@ struct TFormatRow
     QString path;
     std::optional<TExportFormat> format;
 };
+
+void PrintTo(const TFormatRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class ExportFormatOfPath : public testing::TestWithParam<TFormatRow>
 {

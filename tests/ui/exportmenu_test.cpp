@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -190,6 +191,11 @@ struct TChoiceRow
     // What the file must start with.
     QByteArray head;
 };
+
+void PrintTo(const TChoiceRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class ExportChoiceTest : public ExportMenuTest, public testing::WithParamInterface<TChoiceRow>
 {
