@@ -4,14 +4,20 @@
 // copies it from the window's editor class to the clipboard, which builds
 // every form the copy offers. It prints one line per size
 //   copy n=<N> ms=<X> bytes_rtf=<B> bytes_html=<H>
-// with X the best of three copies' wall time.
+// with X the best of three copies' wall time. Then it exports the largest
+// text to a file in each format, wrapped at 800 pixels, and prints
+//   export fmt=<F> n=<N> ms=<X> bytes=<B>
+// with X the wall time of one export, the file written in full.
 #include "benchtext.h"
+#include "documentexport.h"
 #include "richtextedit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +56,28 @@ double copyMillis(QTextEdit &editor)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+void PrintExports(const QTextDocument &document, qsizetype n)
+{
+    using zindle::TExportFormat;
+    QTemporaryDir folder;
+    for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png, TExportFormat::Svg,
+             TExportFormat::Rtf, TExportFormat::Html }) {
+        const QString name = zindle::exportFormatExtension(format);
+        const QString path = folder.filePath(u"export."_s + name);
+        QElapsedTimer timer;
+        timer.start();
+        const QString error = zindle::exportDocument(document, format, path, 800);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            continue;
+        }
+        std::printf("export fmt=%s n=%lld ms=%.1f bytes=%lld\n", qPrintable(name),
+            static_cast<long long>(n), ms, static_cast<long long>(QFileInfo(path).size()));
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,6 +99,8 @@ int main(int argc, char **argv)
             static_cast<long long>(copied->data(u"text/rtf"_s).size()),
             static_cast<long long>(copied->html().toUtf8().size()));
         std::fflush(stdout);
+        if (n == 100000)
+            PrintExports(*editor.document(), n);
     }
     return 0;
 }

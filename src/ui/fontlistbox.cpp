@@ -1,27 +1,13 @@
 #include "fontlistbox.h"
 
-#include <QCollator>
+#include "fontnameorder.h"
+
 #include <QDrag>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <algorithm>
 
 namespace zindle {
-
-namespace {
-
-const QCollator &nameCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
-} // namespace
 
 TFontListBox::TFontListBox(QWidget *parent)
     : QListWidget(parent)
@@ -43,7 +29,7 @@ TFontListBox::TFontListBox(QWidget *parent)
 
 bool TFontListBox::nameLess(const QString &left, const QString &right)
 {
-    return nameCollator().compare(left, right) < 0;
+    return fontNameLess(left, right);
 }
 
 void TFontListBox::setSorted(bool sorted)
@@ -51,8 +37,7 @@ void TFontListBox::setSorted(bool sorted)
     FSorted = sorted;
     if (!sorted)
         return;
-    QStringList all = names();
-    std::stable_sort(all.begin(), all.end(), nameLess);
+    const QStringList all = sortedFontNames(names());
     clear();
     addItems(all);
 }

@@ -1,93 +1,31 @@
 // The styling run's view of the editor, on a QTextEdit.
 //
-// Positions are user-perceived characters. The view keeps a table of the
-// document position where each one starts, built once from the document's
-// raw text and used for every step, so reading a character or selecting one
-// costs O(1) instead of a scan of the whole text. The table is dropped when
-// the document's text changes (a change this view did not make, or a changed
-// length), never on the run's own format changes.
-//
-// Between beginRun and endRun the view keeps one edit block open on the
-// document: a separate format change of a long paragraph re-lays out the whole
-// paragraph, while inside one block the layout is done once at its end. The
-// editor is hidden during a run, so nothing shows the unfinished layout, and
-// the run's format changes form one undo step. If the editor is destroyed
-// during a run, every operation does nothing.
-//
-// The layout is also held off while the run goes (holdLayout): Qt does not
-// lay out a document whose page has no size, and every format change of a
-// laid-out paragraph walks all of its lines, so a long run would grow with
-// the square of its length. The page size comes back when the run ends, and
-// the whole text is laid out once, also when nothing was styled.
-//
-// A step gives a character its face and then its size; the view merges both
-// into the document as one change, since each change costs an invalidation
-// and an undo record. A face given alone is merged as soon as the selection
-// moves or the run ends. The formats the run leaves carry the face and the
-// size only: text typed or pasted later is drawn as in a fresh editor.
+// The document work is TTextDocumentStyler's (styling/textdocumentstyler.h):
+// the character table, the one edit block and the held layout of a run.
+// What the editor adds is its selection: the run selects through a cursor of
+// its own, which keeps the editor from following every step, and the editor
+// takes the run's last selection when the run ends. The editor is hidden
+// during a run, so nothing shows the unfinished layout. If the editor is
+// destroyed during a run, every operation does nothing.
 #pragma once
 
-#include "stylingeditor.h"
+#include "textdocumentstyler.h"
 
 #include <QPointer>
-#include <QSizeF>
-#include <QTextCursor>
 #include <QTextEdit>
-#include <QtGlobal>
-#include <optional>
-#include <vector>
 
 namespace zindle {
 
-class TTextEditStyler final : public TStylingEditor
+class TTextEditStyler final : public TTextDocumentStyler
 {
 public:
     explicit TTextEditStyler(QTextEdit *editor);
     ~TTextEditStyler() override;
 
-    TTextEditStyler(const TTextEditStyler &) = delete;
-    TTextEditStyler &operator=(const TTextEditStyler &) = delete;
-
-    // The number of user-perceived characters in the editor: the length of a
-    // run over its whole text.
-    quint32 characterCount() const;
-
-    // Holds off the document's layout until the run ends (or this view
-    // goes), so that edits made before the run, such as replacing the text,
-    // are not laid out either. beginRun holds it too.
-    void holdLayout();
-
-    void beginRun() override;
     void endRun() override;
-    QString characterAt(quint32 position) const override;
-    void SetSelStart(quint32 position) override;
-    void SetSelLength(quint32 length) override;
-    void SetSelFontName(const QString &name) override;
-    void SetSelFontSize(qint32 points) override;
 
 private:
-    const std::vector<qsizetype> &characterStarts() const;
-    void documentChanged(int from, int removed, int added);
-    int documentPosition(quint32 position) const;
-    void releaseLayout();
-    // The held face as a format to merge, empty when none is held; it is no
-    // longer held after this.
-    QTextCharFormat takePendingFace();
-    void mergePendingFace();
-    void mergeFormat(const QTextCharFormat &format);
-
     QPointer<QTextEdit> FEditor;
-    QTextCursor FCursor;
-    QMetaObject::Connection FWatch;
-    mutable QString FText;
-    mutable std::vector<qsizetype> FStarts;
-    mutable bool FStartsValid = false;
-    mutable int FDocumentLength = -1;
-    quint32 FSelStart = 0;
-    std::optional<QString> FPendingFace;
-    std::optional<QSizeF> FHeldPageSize;
-    bool FEditing = false;
-    bool FInBlock = false;
 };
 
 } // namespace zindle

@@ -1,17 +1,23 @@
 #include "zindle.h"
 
 #include "aboutdia.h"
+#include "documentexport.h"
 #include "efilewriteerror.h"
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "formfonts.h"
+#include "imageclipboard.h"
 #include "listfonthint.h"
 #include "spinbutton.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,9 +25,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace zindle {
 
@@ -62,6 +70,14 @@ bool isTabStop(const QWidget *window, const QWidget *from, const QWidget *candid
     if (!radio || !radio->autoExclusive())
         return true;
     return radio->isChecked() && !sameOptionGroup(from, candidate);
+}
+
+// The wait cursor until the returned guard goes: drawing a long text takes
+// seconds, during which the window takes no input.
+[[nodiscard]] auto waitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 } // namespace
@@ -120,6 +136,8 @@ void TfrmZindle::connectHandlers()
     connect(pmuPopup, &QMenu::aboutToShow, this, reported(&TfrmZindle::pmuPopupPopup));
     connect(mnuSelAll, &QAction::triggered, this, reported(&TfrmZindle::mnuSelAllClick));
     connect(mnuCopy, &QAction::triggered, this, reported(&TfrmZindle::mnuCopyClick));
+    connect(mnuCopyImage, &QAction::triggered, this, reported(&TfrmZindle::mnuCopyImageClick));
+    connect(mnuExport, &QAction::triggered, this, reported(&TfrmZindle::mnuExportClick));
     connect(mnuPaste, &QAction::triggered, this, reported(&TfrmZindle::mnuPasteClick));
 
     connect(spdRight, &QToolButton::clicked, this, reported(&TfrmZindle::spdRightClick));
@@ -255,14 +273,20 @@ bool TfrmZindle::editorShortcut(QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     // The platform's keys for each command, which the editor would otherwise
-    // carry out itself: the menu's entries decide what they do.
+    // carry out itself: the menu's entries decide what they do. A command
+    // the platform has no key for answers to its entry's own shortcut.
     const std::pair<QAction *, QKeySequence::StandardKey> commands[] = {
         { mnuSelAll, QKeySequence::SelectAll },
         { mnuCopy, QKeySequence::Copy },
+        { mnuCopyImage, QKeySequence::UnknownKey },
+        { mnuExport, QKeySequence::Save },
         { mnuPaste, QKeySequence::Paste },
     };
     for (const auto &[action, standardKey] : commands) {
-        if (!key->matches(standardKey))
+        const bool matches = standardKey == QKeySequence::UnknownKey
+            ? QKeySequence(key->keyCombination()) == action->shortcut()
+            : key->matches(standardKey);
+        if (!matches)
             continue;
         if (event->type() == QEvent::ShortcutOverride) {
             // Claim the key so that it arrives as a key press, below.
@@ -338,6 +362,8 @@ void TfrmZindle::pmuPopupPopup()
 {
     mnuSelAll->setEnabled(true);
     mnuCopy->setEnabled(rteText->textCursor().hasSelection());
+    mnuCopyImage->setEnabled(mnuCopy->isEnabled());
+    mnuExport->setEnabled(true);
     mnuPaste->setEnabled(true);
 }
 
@@ -351,6 +377,48 @@ void TfrmZindle::mnuCopyClick()
     // The editor decides the clipboard's forms: RTF, HTML and plain text,
     // each with every character's face and size.
     rteText->copy();
+}
+
+void TfrmZindle::mnuCopyImageClick()
+{
+    // The editor wraps its text at its viewport's width; so does the picture.
+    const auto busy = waitCursor();
+    QGuiApplication::clipboard()->setMimeData(
+        selectionImageMimeData(rteText->textCursor(), rteText->viewport()->width()));
+}
+
+void TfrmZindle::mnuExportClick()
+{
+    QString filter;
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
+        exportFilters().join(QStringLiteral(";;")), &filter);
+    if (chosen.isEmpty())
+        return;
+    const auto format = exportFormatOfChoice(chosen, filter);
+    if (!format)
+        throw std::runtime_error(
+            QStringLiteral("Choose a format for \"%1\": PDF, PNG, SVG, RTF or HTML")
+                .arg(QDir::toNativeSeparators(chosen))
+                .toStdString());
+    // The dialog asked about replacing the name as typed; a name that only
+    // now gets its extension may stand for another file that exists.
+    const QString path = exportPathOfChoice(chosen, *format);
+    if (path != chosen && QFileInfo::exists(path) && !confirmReplace(path))
+        return;
+    const auto busy = waitCursor();
+    const QString error
+        = exportDocument(*rteText->document(), *format, path, rteText->viewport()->width());
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+
+bool TfrmZindle::confirmReplace(const QString &path)
+{
+    return QMessageBox::warning(this, QStringLiteral("Export"),
+               QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                   .arg(QFileInfo(path).fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void TfrmZindle::mnuPasteClick()

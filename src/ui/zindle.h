@@ -3,7 +3,8 @@
 // TfrmZindle is the program's one window: the two font lists, the text
 // editor, the three option groups and the commands. It is a thin form: each
 // handler reads its controls, calls a library (core/ for the styling run,
-// entry/ for the size boxes, settings/ for the settings file) and writes the
+// entry/ for the size boxes, settings/ for the settings file, export/ for
+// pictures and files of the text) and writes the
 // controls back. Handlers keep the names of the controls and events they
 // serve; the definitions are split by concern:
 //   zindle.ui            the controls, their places, captions and tab order
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void pmuPopupPopup();
     void mnuSelAllClick();
     void mnuCopyClick();
+    void mnuCopyImageClick();
+    void mnuExportClick();
     void mnuPasteClick();
 
     // Font lists.
@@ -91,6 +94,8 @@ private:
     void SaveSettings();
     // Stops a run under way and returns once it has ended.
     void stopRun();
+    // Asks whether an export may replace the file at path.
+    bool confirmReplace(const QString &path);
 
     // Paints and measures the rows of both lists; shares its metrics cache.
     TFontRowDelegate *FRowDelegate = nullptr;

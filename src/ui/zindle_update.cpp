@@ -6,6 +6,7 @@
 // one guarded pointer to it, FWorker, the run under way, cleared when the run
 // has ended: after its completion a worker touches no control again, so only
 // a run under way needs stopping before the window goes.
+#include "documenttext.h"
 #include "fontlistbox.h"
 #include "listwidgetfontlist.h"
 #include "progressbarview.h"
@@ -29,29 +30,6 @@
 namespace zindle {
 
 namespace {
-
-// Replaces the editor's whole content with plain text in one edit, so that
-// the earlier text stays one undo step away (setPlainText would drop the
-// undo history). The text takes the document's default formats, as a freshly
-// cleared editor would give it.
-//
-// Only the latest Update stays undoable: the history before it is dropped
-// first, or every run would keep a record per character for good. Dropping
-// it also lets the document forget the text that only the history used.
-void replaceEditorText(QTextEdit *editor, const QString &text)
-{
-    QTextDocument *document = editor->document();
-    document->setUndoRedoEnabled(false);
-    document->setUndoRedoEnabled(true);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
-    cursor.setBlockCharFormat(QTextCharFormat());
-    cursor.insertText(text, QTextCharFormat());
-    cursor.endEditBlock();
-}
 
 // The case mode of the checked button, tested in the order Upper, Lower,
 // Mixed; with none of them checked the text stays as it is.
@@ -101,7 +79,7 @@ void TfrmZindle::cmdRedoClick()
     // and a styled text is removed piece by piece without its lines.
     auto editorView = std::make_unique<TTextEditStyler>(rteText);
     editorView->holdLayout();
-    replaceEditorText(rteText, prepared.text);
+    replaceDocumentText(rteText->document(), prepared.text);
     prgBar->setValue(0);
 
     auto *worker = new TThreadZindle;

@@ -37,11 +37,13 @@ deb=$(ls "$package_build"/zindle_*_"$arch".deb)
 
 # Its contents, and run-time dependencies that dpkg-shlibdeps found.
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
-for path in ./usr/bin/zindle ./usr/share/applications/app.zindle.Zindle.desktop \
+for path in ./usr/bin/zindle ./usr/bin/zindle-style \
+    ./usr/share/applications/app.zindle.Zindle.desktop \
     ./usr/share/metainfo/app.zindle.Zindle.metainfo.xml \
     ./usr/share/icons/hicolor/256x256/apps/app.zindle.Zindle.png \
     ./usr/share/icons/hicolor/scalable/apps/app.zindle.Zindle.svg \
-    ./usr/share/man/man1/zindle.1.gz ./usr/share/doc/zindle/copyright; do
+    ./usr/share/man/man1/zindle.1.gz ./usr/share/man/man1/zindle-style.1.gz \
+    ./usr/share/doc/zindle/copyright; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -58,6 +60,15 @@ installed=1
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$(realpath "$deb")" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "apt-get install failed"; }
 [ "$(command -v zindle)" = /usr/bin/zindle ] || fail "zindle is not on the PATH"
+[ "$(command -v zindle-style)" = /usr/bin/zindle-style ] || fail "zindle-style is not on the PATH"
+# The command-line program from its installed path, with no display at hand.
+printf 'From the package\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    zindle-style -f "DejaVu Serif" --size 20 -o "$work/packaged.pdf" ||
+    fail "the installed zindle-style failed"
+pdftotext "$work/packaged.pdf" - | grep -qx "from the package" ||
+    fail "the installed zindle-style's PDF does not hold the text"
+[ "$(zindle-style --version)" = "zindle-style 1.01.00.00" ] ||
+    fail "zindle-style --version says: $(zindle-style --version)"
 
 # The menu entry's command, run as a desktop would, by a user whose
 # configuration folder is a scratch one.

@@ -15,6 +15,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=app.zindle.Zindle
 
 [ -x "$prefix/bin/zindle" ] || fail "bin/zindle is missing"
+[ -x "$prefix/bin/zindle-style" ] || fail "bin/zindle-style is missing"
+# The installed command-line program styles a text, with no display at hand.
+printf 'Installed\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$prefix/bin/zindle-style" -f "DejaVu Sans" -o "$work/styled.html" ||
+    fail "the installed zindle-style failed"
+grep -q "font-family:'DejaVu Sans'" "$work/styled.html" ||
+    fail "the installed zindle-style wrote no styled text: $(cat "$work/styled.html")"
 
 desktop="$prefix/share/applications/$id.desktop"
 [ -f "$desktop" ] || fail "the menu entry is missing"
@@ -50,5 +57,8 @@ for program in "$prefix"/bin/*; do
     [ ! -s "$work/$name.err" ] || fail "man -l $page warns: $(cat "$work/$name.err")"
     grep -q "^NAME" "$work/$name.txt" || fail "the manual page of $name has no NAME section"
     grep -q "^ *$name - " "$work/$name.txt" || fail "the manual page does not name $name"
+done
+for section in SYNOPSIS OPTIONS "EXIT STATUS" EXAMPLES; do
+    grep -q "^$section" "$work/zindle-style.txt" || fail "the manual page of zindle-style has no $section"
 done
 echo "PASS: installed tree of $(find "$prefix" -type f | wc -l) files"

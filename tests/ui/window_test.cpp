@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ControlTableTest,
         TControlCase { "pmuPopup", "QMenu", "frmZindle", u"" },
         TControlCase { "mnuSelAll", "QAction", "pmuPopup", u"Select All" },
         TControlCase { "mnuCopy", "QAction", "pmuPopup", u"Copy" },
+        TControlCase { "mnuCopyImage", "QAction", "pmuPopup", u"Copy as Image" },
+        TControlCase { "mnuExport", "QAction", "pmuPopup", u"Export..." },
         TControlCase { "mnuPaste", "QAction", "pmuPopup", u"Paste" },
         TControlCase { "pmuDontClick", "QMenu", "frmZindle", u"" }),
     [](const testing::TestParamInfo<TControlCase> &info) { return std::string(info.param.name); });

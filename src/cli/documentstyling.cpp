@@ -1,0 +1,61 @@
+#include "documentstyling.h"
+
+#include "documenttext.h"
+#include "fixedfontlist.h"
+#include "stylejob.h"
+#include "stylingprogress.h"
+#include "textdocumentstyler.h"
+#include "textpreparation.h"
+#include "threadzindle.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTextDocument>
+#include <memory>
+
+namespace zindle {
+
+namespace {
+
+// Nobody watches a run without a window.
+class TUnseenProgress final : public TStylingProgress
+{
+public:
+    void SetPosition(int) override { }
+};
+
+// The text as the window's editor holds it after the same text was put
+// into it: the document decides where lines end, and its raw text is
+// what Update reads.
+QString editorRawText(const QString &text)
+{
+    QTextDocument editor;
+    editor.setPlainText(text);
+    return editor.toRawText();
+}
+
+} // namespace
+
+void styleDocument(QTextDocument *document, const QString &text, const TStyleJob &job)
+{
+    const TPreparedText prepared = prepareText(editorRawText(text), job.FCaseMode);
+    auto view = std::make_unique<TTextDocumentStyler>(document);
+    view->holdLayout();
+    replaceDocumentText(document, prepared.text);
+    if (prepared.length == 0)
+        return;
+
+    auto *worker = new TThreadZindle;
+    const QPointer<TThreadZindle> watched(worker);
+    QEventLoop loop;
+    QObject::connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
+    worker->StartRun(std::move(view), std::make_unique<TUnseenProgress>(), quint32(prepared.length),
+        job.FCycle, job.FSameSize, job.FMaxSize, job.FMinSize,
+        std::make_unique<TFixedFontList>(job.FFonts));
+    // The worker deletes itself after its completion; until then it may
+    // still be waiting for this thread to take a step.
+    if (watched)
+        loop.exec();
+}
+
+} // namespace zindle

@@ -1,0 +1,96 @@
+#include "stylecommand.h"
+
+#include "documentexport.h"
+#include "documentstyling.h"
+#include "efileerror.h"
+#include "eusageerror.h"
+#include "exportformat.h"
+#include "fontfamilies.h"
+#include "inputtext.h"
+#include "random.h"
+#include "stylecommandline.h"
+#include "stylejob.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextDocument>
+#include <QTextStream>
+#include <cstdio>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void print(FILE *stream, const QString &text)
+{
+    QTextStream(stream) << text;
+}
+
+QString programName()
+{
+    return QCoreApplication::applicationName();
+}
+
+TExportFormat outputFormat(const QString &output)
+{
+    const std::optional<TExportFormat> format = exportFormatOfPath(output);
+    if (!format)
+        throw EUsageError(u"Cannot tell the format of \"%1\": its extension is none of "
+                          ".rtf .html .pdf .png .svg"_s.arg(QDir::toNativeSeparators(output)));
+    return *format;
+}
+
+void writeStyledText(const TStyleOptions &options)
+{
+    const TStyleJob job = styleJobFor(options, startingSettings(options), installedFamilies());
+    const TExportFormat format = outputFormat(options.FOutput);
+    const QString text = readInputText(options.FInput);
+
+    if (options.FSeed)
+        seedRandom(*options.FSeed);
+    else
+        Randomize();
+    QTextDocument document;
+    styleDocument(&document, text, job);
+
+    const QString failure
+        = exportDocument(document, format, options.FOutput, qreal(options.FWidthPx));
+    if (!failure.isEmpty())
+        throw EFileError(failure);
+}
+
+// The message as a line of standard error, after the program's name.
+QString errorLine(const QString &message)
+{
+    return u"%1: %2\n"_s.arg(programName(), message);
+}
+
+} // namespace
+
+int runStyleCommand(const QStringList &arguments)
+{
+    TStyleCommandLine commandLine;
+    try {
+        const TStyleOptions options = commandLine.parse(arguments);
+        if (options.FHelp) {
+            print(stdout, commandLine.helpText());
+            return kExitOk;
+        }
+        if (options.FVersion) {
+            print(stdout, u"%1 %2\n"_s.arg(programName(), QCoreApplication::applicationVersion()));
+            return kExitOk;
+        }
+        writeStyledText(options);
+        return kExitOk;
+    } catch (const EUsageError &error) {
+        print(stderr, errorLine(error.message()) + u"Try \"%1 --help\".\n"_s.arg(programName()));
+        return kExitUsageError;
+    } catch (const EFileError &error) {
+        print(stderr, errorLine(error.message()));
+        return kExitFileError;
+    }
+}
+
+} // namespace zindle

@@ -1,0 +1,132 @@
+#include "stylejob.h"
+
+#include "efileerror.h"
+#include "eusageerror.h"
+#include "fontfamilies.h"
+#include "fontnameorder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The window's option groups keep the button its form checks when the
+// file stores a number outside the group.
+template<typename T> T fromGroup(int number, std::initializer_list<T> group, T formDefault)
+{
+    if (number < 0 || number >= int(group.size()))
+        return formDefault;
+    return group.begin()[number];
+}
+
+// The installed family a name stands for: the family itself, a spelling
+// that differs only in letter case, or a "Name [foundry]" form.
+std::optional<QString> installedFamily(const QString &name, const QStringList &installed)
+{
+    const QString family = savedFontFamily(name, installed);
+    if (installed.contains(family))
+        return family;
+    for (const QString &candidate : installed) {
+        if (candidate.compare(family, Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+QStringList installedFonts(
+    const QStringList &names, const QStringList &installed, const QString &origin)
+{
+    QStringList fonts;
+    for (const QString &name : names) {
+        const std::optional<QString> family = installedFamily(name, installed);
+        if (!family)
+            throw EUsageError(u"The font \"%1\"%2 is not installed"_s.arg(name, origin));
+        fonts.append(*family);
+    }
+    return fonts;
+}
+
+// The fonts the run cycles through: those of -f, each once (the window's
+// list can hold an installed font only once), else those of the
+// settings, as the window reads them.
+QStringList runFonts(
+    const TStyleOptions &options, const TZindleSettings &settings, const QStringList &installed)
+{
+    QStringList fonts;
+    if (!options.FFonts.isEmpty()) {
+        fonts = installedFonts(options.FFonts, installed, QString());
+        fonts.removeDuplicates();
+    } else {
+        const QString origin = u" (named in %1; choose fonts with -f)"_s.arg(
+            QDir::toNativeSeparators(options.FSettingsFile));
+        fonts = installedFonts(settings.fontNames, installed, origin);
+    }
+    if (fonts.isEmpty())
+        throw EUsageError(u"No font to style with: name one with -f NAME"_s);
+    return sortedFontNames(fonts);
+}
+
+qint32 settingsSize(const TStyleOptions &options, int size)
+{
+    if (size < kSmallestStyleSize || size > kLargestStyleSize)
+        throw EUsageError(u"The size %1 in %2 is outside %3 to %4; give --size or --sizes"_s.arg(
+            QString::number(size), QDir::toNativeSeparators(options.FSettingsFile),
+            QString::number(kSmallestStyleSize), QString::number(kLargestStyleSize)));
+    return size;
+}
+
+void applySizes(const TStyleOptions &options, const TZindleSettings &settings, TStyleJob &job)
+{
+    if (options.FSize) {
+        job.FSameSize = true;
+        job.FMaxSize = *options.FSize;
+        job.FMinSize = *options.FSize;
+        return;
+    }
+    if (options.FSizes) {
+        job.FSameSize = false;
+        job.FMaxSize = options.FSizes->FMax;
+        job.FMinSize = options.FSizes->FMin;
+        return;
+    }
+    job.FSameSize = fromGroup(settings.sizeType, { true, false }, true);
+    job.FMaxSize = settingsSize(options, settings.fontSize);
+    // The same-size run never reads the smallest size.
+    job.FMinSize
+        = job.FSameSize ? settings.minFontSize : settingsSize(options, settings.minFontSize);
+}
+
+} // namespace
+
+TZindleSettings startingSettings(const TStyleOptions &options)
+{
+    if (options.FSettingsFile.isEmpty())
+        return TZindleSettings();
+    const QFileInfo file(options.FSettingsFile);
+    const QString shown = QDir::toNativeSeparators(options.FSettingsFile);
+    if (!file.exists())
+        throw EFileError(u"Cannot read the settings file \"%1\": it does not exist"_s.arg(shown));
+    if (!file.isFile() || !file.isReadable())
+        throw EFileError(
+            u"Cannot read the settings file \"%1\": it is no readable file"_s.arg(shown));
+    return readSettings(options.FSettingsFile);
+}
+
+TStyleJob styleJobFor(const TStyleOptions &options, const TZindleSettings &settings,
+    const QStringList &installedFamilies)
+{
+    TStyleJob job;
+    job.FFonts = runFonts(options, settings, installedFamilies);
+    job.FCycle = options.FCycle.value_or(fromGroup(settings.cycleType, { true, false }, true));
+    job.FCaseMode = options.FCaseMode.value_or(
+        fromGroup(settings.caseType, { cmLower, cmUpper, cmMixed, cmAsIs }, cmAsIs));
+    applySizes(options, settings, job);
+    return job;
+}
+
+} // namespace zindle

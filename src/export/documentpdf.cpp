@@ -1,0 +1,65 @@
+#include "documentpdf.h"
+
+#include "laidoutdocument.h"
+#include "screendpi.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <cmath>
+
+namespace zindle {
+
+namespace {
+
+// One page of a long text has the proportions of A4.
+constexpr qreal kPageAspect = 1.414;
+
+QPageSize pageSizeOf(const QSizeF &sizePx, int dpi)
+{
+    return QPageSize(sizePx * 72.0 / dpi, QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+} // namespace
+
+QByteArray documentPdf(const QTextDocument &document, qreal widthPx)
+{
+    const auto laidOut = laidOutCopy(document, widthPx);
+    const qreal width = laidOut->size().width();
+    const qreal fullPage = std::ceil(width * kPageAspect);
+    qreal pageHeight = std::ceil(laidOut->size().height());
+    if (pageHeight > fullPage) {
+        // PDF readers refuse pages taller than 200 inches (14,400 points),
+        // which a few thousand characters reach, so a long text goes on
+        // pages; the layout moves a line that would cross a page's end to
+        // the next page.
+        laidOut->setPageSize(QSizeF(width, fullPage));
+        pageHeight = fullPage;
+    }
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // The writer's pixel is the screen's logical pixel, the unit the layout
+    // measured the text in, so every line breaks where the editor breaks it.
+    const int dpi = layoutDpi();
+    QPdfWriter writer(&buffer);
+    writer.setResolution(dpi);
+    writer.setCreator(QStringLiteral("Zindle"));
+    writer.setPageSize(pageSizeOf(QSizeF(width, pageHeight), dpi));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+
+    QPainter painter(&writer);
+    const int pages = laidOut->pageSize().isValid() ? laidOut->pageCount() : 1;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        drawOnWhite(*laidOut, painter, QRectF(0, page * pageHeight, width, pageHeight));
+    }
+    painter.end();
+    return bytes;
+}
+
+} // namespace zindle

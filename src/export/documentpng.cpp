@@ -1,0 +1,132 @@
+#include "documentpng.h"
+
+#include "laidoutdocument.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <cmath>
+#include <csetjmp>
+#include <png.h>
+#include <vector>
+
+namespace zindle {
+
+namespace {
+
+void appendToBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char *>(data), qsizetype(length));
+}
+
+void flushNothing(png_structp) { }
+
+// libpng reports an error by a long jump to the target set last. Every call
+// into it sets that target in a frame of its own holding no C++ object, so
+// that the jump skips no destructor.
+bool writeHeader(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height,
+    png_uint_32 pixelsPerMetre)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, pixelsPerMetre, pixelsPerMetre, PNG_RESOLUTION_METER);
+    // Text on white is long runs of equal bytes, which zlib packs best left
+    // unfiltered; measured on 100,000 characters, no filter at level 3 is
+    // three times as fast as libpng's adaptive filters at level 6, and the
+    // file is smaller.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    // The bands are RGBX: the fourth byte of each pixel is dropped.
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    return true;
+}
+
+bool writeRows(png_structp png, png_bytepp rows, png_uint_32 count)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_write_rows(png, rows, count);
+    return true;
+}
+
+bool writeEnd(png_structp png, png_infop info)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_write_end(png, info);
+    return true;
+}
+
+class TPngWriter
+{
+public:
+    explicit TPngWriter(QByteArray &bytes)
+        : FPng(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr))
+        , FInfo(FPng ? png_create_info_struct(FPng) : nullptr)
+    {
+        if (FPng)
+            png_set_write_fn(FPng, &bytes, appendToBytes, flushNothing);
+    }
+    ~TPngWriter() { png_destroy_write_struct(&FPng, &FInfo); }
+    TPngWriter(const TPngWriter &) = delete;
+    TPngWriter &operator=(const TPngWriter &) = delete;
+
+    bool isValid() const { return FPng && FInfo; }
+    png_structp png() const { return FPng; }
+    png_infop info() const { return FInfo; }
+
+private:
+    png_structp FPng;
+    png_infop FInfo;
+};
+
+// Draws the band of device rows [top, top + band.height()) of the picture.
+void drawBand(const QTextDocument &laidOut, QImage &band, int top, qreal devicePixelRatio)
+{
+    band.fill(Qt::white);
+    QPainter painter(&band);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QSizeF logical = band.deviceIndependentSize();
+    drawOnWhite(laidOut, painter, QRectF(QPointF(0, top / devicePixelRatio), logical));
+}
+
+} // namespace
+
+QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
+{
+    const QSizeF size = laidOut.size();
+    const int width = qMax(1, qCeil(size.width() * devicePixelRatio));
+    const int height = qMax(1, qCeil(size.height() * devicePixelRatio));
+
+    QByteArray bytes;
+    TPngWriter writer(bytes);
+    constexpr qreal kInchesPerMetre = 1 / 0.0254;
+    const auto pixelsPerMetre = png_uint_32(std::lround(96 * devicePixelRatio * kInchesPerMetre));
+    if (!writer.isValid()
+        || !writeHeader(writer.png(), writer.info(), width, height, pixelsPerMetre))
+        return {};
+
+    QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGBX8888);
+    if (band.isNull())
+        return {};
+    band.setDevicePixelRatio(devicePixelRatio);
+    std::vector<png_bytep> rows(band.height());
+    for (int top = 0; top < height; top += band.height()) {
+        drawBand(laidOut, band, top, devicePixelRatio);
+        const int count = qMin(band.height(), height - top);
+        for (int row = 0; row < count; ++row)
+            rows[row] = band.scanLine(row);
+        if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
+            return {};
+    }
+    if (!writeEnd(writer.png(), writer.info()))
+        return {};
+    return bytes;
+}
+
+} // namespace zindle

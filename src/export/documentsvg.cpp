@@ -1,0 +1,36 @@
+#include "documentsvg.h"
+
+#include "laidoutdocument.h"
+#include "screendpi.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTextDocument>
+#include <cmath>
+
+namespace zindle {
+
+QByteArray documentSvg(const QTextDocument &document, qreal widthPx)
+{
+    const auto laidOut = laidOutCopy(document, widthPx);
+    const QSizeF size(std::ceil(laidOut->size().width()), std::ceil(laidOut->size().height()));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(layoutDpi());
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    generator.setTitle(QStringLiteral("Zindle"));
+
+    QPainter painter(&generator);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    drawOnWhite(*laidOut, painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return bytes;
+}
+
+} // namespace zindle

@@ -1,0 +1,28 @@
+// A copy of a document laid out for drawing at a given width, apart from
+// the editor's own document (whose layout follows the editor's viewport).
+#pragma once
+
+#include <QtGlobal>
+#include <memory>
+
+class QPainter;
+class QRectF;
+class QTextCursor;
+class QTextDocument;
+
+namespace zindle {
+
+// The document's text, default font and margins, wrapped at widthPx logical
+// pixels (the margins included, as the editor wraps at its viewport width).
+std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal widthPx);
+
+// The selected part of the cursor's document, with that document's default
+// font and margins, wrapped at widthPx.
+std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qreal widthPx);
+
+// Draws the part of the document inside area (document coordinates) with
+// area's top left corner at the painter's origin, for a white page: text
+// without a colour of its own is black, whatever the desktop's colours are.
+void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area);
+
+} // namespace zindle

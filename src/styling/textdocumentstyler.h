@@ -1,0 +1,99 @@
+// The styling run's view of the editor, on a QTextDocument.
+//
+// Positions are user-perceived characters. The view keeps a table of the
+// document position where each one starts, built once from the document's
+// raw text and used for every step, so reading a character or selecting one
+// costs O(1) instead of a scan of the whole text. The table is dropped when
+// the document's text changes (a change this view did not make, or a changed
+// length), never on the run's own format changes.
+//
+// Between BeginRun and EndRun the view keeps one edit block open on the
+// document: a separate format change of a long paragraph re-lays out the whole
+// paragraph, while inside one block the layout is done once at its end. The
+// run's format changes form one undo step. If the document is destroyed
+// during a run, every operation does nothing.
+//
+// The layout is also held off while the run goes (HoldLayout): Qt does not
+// lay out a document whose page has no size, and every format change of a
+// laid-out paragraph walks all of its lines, so a long run would grow with
+// the square of its length. The page size comes back when the run ends, and
+// the whole text is laid out once, also when nothing was styled.
+//
+// A step gives a character its face and then its size; the view merges both
+// into the document as one change, since each change costs an invalidation
+// and an undo record. A face given alone is merged as soon as the selection
+// moves or the run ends. The formats the run leaves carry the face and the
+// size only: text typed or pasted later is drawn as in a fresh document.
+#pragma once
+
+#include "stylingeditor.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+namespace zindle {
+
+class TTextDocumentStyler : public TStylingEditor
+{
+public:
+    explicit TTextDocumentStyler(QTextDocument *document);
+    ~TTextDocumentStyler() override;
+
+    TTextDocumentStyler(const TTextDocumentStyler &) = delete;
+    TTextDocumentStyler &operator=(const TTextDocumentStyler &) = delete;
+
+    // The number of user-perceived characters in the document: the length
+    // of a run over its whole text.
+    quint32 characterCount() const;
+
+    // Holds off the document's layout until the run ends (or this view
+    // goes), so that edits made before the run, such as replacing the text,
+    // are not laid out either. BeginRun holds it too.
+    void holdLayout();
+
+    void beginRun() override;
+    void endRun() override;
+    QString characterAt(quint32 position) const override;
+    void SetSelStart(quint32 position) override;
+    void SetSelLength(quint32 length) override;
+    void SetSelFontName(const QString &name) override;
+    void SetSelFontSize(qint32 points) override;
+
+protected:
+    // Whether a run's edit block is open, between BeginRun and EndRun.
+    bool runOpen() const;
+    // The run's own cursor: its selection is the character styled last.
+    const QTextCursor &runCursor() const;
+
+private:
+    const std::vector<qsizetype> &characterStarts() const;
+    void documentChanged();
+    int documentPosition(quint32 position) const;
+    void releaseLayout();
+    // The held face as a format to merge, empty when none is held; it is no
+    // longer held after this.
+    QTextCharFormat takePendingFace();
+    void mergePendingFace();
+    void mergeFormat(const QTextCharFormat &format);
+
+    QPointer<QTextDocument> FDocument;
+    QTextCursor FCursor;
+    QMetaObject::Connection FWatch;
+    mutable QString FText;
+    mutable std::vector<qsizetype> FStarts;
+    mutable bool FStartsValid = false;
+    mutable int FDocumentLength = -1;
+    quint32 FSelStart = 0;
+    std::optional<QString> FPendingFace;
+    std::optional<QSizeF> FHeldPageSize;
+    bool FEditing = false;
+    bool FInBlock = false;
+};
+
+} // namespace zindle

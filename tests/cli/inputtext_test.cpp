@@ -1,0 +1,64 @@
+// The input's decoding: UTF-8 or a clear refusal that says where it fails.
+#include "efileerror.h"
+#include "inputtext.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace zindle {
+
+namespace {
+
+struct TDecodeCase
+{
+    const char *name;
+    QByteArray bytes;
+    // The text, or for bytes that are no UTF-8 a piece of the message.
+    const char16_t *expected;
+    bool valid;
+};
+
+void PrintTo(const TDecodeCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DecodeTest : public testing::TestWithParam<TDecodeCase>
+{
+};
+
+TEST_P(DecodeTest, GivesTheTextOrSaysWhereItFails)
+{
+    const TDecodeCase &row = GetParam();
+    const QString expected = QString::fromUtf16(row.expected);
+    try {
+        const QString text = zindle::decodedUtf8(row.bytes, u"\"in.txt\""_s);
+        EXPECT_TRUE(row.valid) << "taken as " << text.toStdString();
+        EXPECT_EQ(text, expected);
+    } catch (const zindle::EFileError &error) {
+        EXPECT_FALSE(row.valid) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(expected)) << error.message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InputText, DecodeTest,
+    testing::Values(TDecodeCase { "Empty", ""_ba, u"", true },
+        TDecodeCase { "AccentsAndEmoji", "caf\xc3\xa9 \xf0\x9f\x8e\x82"_ba, u"café 🎂", true },
+        TDecodeCase { "ByteOrderMarkDropped", "\xef\xbb\xbfHi"_ba, u"Hi", true },
+        TDecodeCase { "Latin1Byte", "f\xfcr"_ba, u"the byte at offset 1", false },
+        TDecodeCase { "StrayContinuationByte",
+            "a\x80"
+            "b"_ba,
+            u"the byte at offset 1", false },
+        TDecodeCase { "OverlongSlash", "a\xc0\xaf"_ba, u"the byte at offset 1", false },
+        TDecodeCase { "EncodedSurrogate", "ab\xed\xa0\x80"_ba, u"the byte at offset 2", false },
+        TDecodeCase { "CutOffAtTheEnd", "caf\xc3"_ba, u"ends inside a character", false },
+        TDecodeCase { "BadByteAfterLongText", QByteArray(5000, 'x') + "\x80"_ba,
+            u"the byte at offset 5000", false }),
+    [](const testing::TestParamInfo<TDecodeCase> &info) { return info.param.name; });
+
+} // namespace
+
+} // namespace zindle

@@ -1,0 +1,292 @@
+// The real zindle-style, started as a child process without a display: the
+// status and message of every bad input, with no output file left behind;
+// reproducible output for a seed; the written files read back by other
+// programs (poppler's pdffonts and pdftotext) and by Qt.
+#include "fileversion.h"
+#include "stylerun.h"
+#include "tooloutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace zindle {
+
+namespace {
+
+const QByteArray kText = "Happy Birthday\ndear Ada\n"_ba;
+
+class StyleProgramTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFileInfo(styleProgram()).isExecutable()) << ZINDLE_STYLE_PROGRAM;
+        ASSERT_TRUE(QDir(folder.path()).mkpath(u"out"_s));
+        ASSERT_TRUE(QDir(folder.path()).mkpath(u"a folder"_s));
+        writeFile(path(u"in.txt"_s), kText);
+        // Latin-1 "für": a byte that starts no UTF-8 character.
+        writeFile(path(u"latin1.txt"_s), "f\xfcr"_ba);
+        // The first byte of "é" without its second.
+        writeFile(path(u"cut.txt"_s), "caf\xc3"_ba);
+        writeFile(path(u"ZoroDad.ini"_s),
+            "[SelectedFonts]\nnumfonts=1\nfntName0=No Such Family Anywhere\n[ZoroDad]\n"_ba);
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    TStyleRun run(const QStringList &arguments, const QByteArray &input = {}) const
+    {
+        return runStyle(arguments, folder.path(), input);
+    }
+
+    QStringList outputFiles() const
+    {
+        return QDir(path(u"out"_s)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir folder;
+};
+
+// ------------------------------------------------------------ bad inputs
+
+struct TBadInputCase
+{
+    const char *name;
+    std::vector<const char *> arguments;
+    const char *input; // standard input
+    int status;
+    // A piece of the message on standard error.
+    const char *says;
+};
+
+void PrintTo(const TBadInputCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class BadInputTest : public StyleProgramTest, public testing::WithParamInterface<TBadInputCase>
+{
+};
+
+TEST_P(BadInputTest, GivesItsStatusAndMessageAndLeavesNoFile)
+{
+    const TBadInputCase &row = GetParam();
+    QStringList arguments;
+    for (const char *argument : row.arguments)
+        arguments.append(QString::fromUtf8(argument));
+
+    const TStyleRun result = run(arguments, QByteArray(row.input));
+
+    EXPECT_EQ(result.status, row.status) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(row.says)) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_EQ(outputFiles(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(u"/sys/zindle-style.rtf"_s));
+}
+
+const char *const kSans = "DejaVu Sans";
+
+INSTANTIATE_TEST_SUITE_P(StyleProgram, BadInputTest,
+    testing::Values(TBadInputCase { "UnknownOption",
+                        { "-f", kSans, "--colour", "red", "-o", "out/a.rtf", "in.txt" }, "", 2,
+                        "Unknown option 'colour'" },
+        TBadInputCase { "MissingOutput", { "-f", kSans, "in.txt" }, "", 2, "-o FILE" },
+        TBadInputCase { "OutputWithoutValue", { "-f", kSans, "in.txt", "-o" }, "", 2,
+            "Missing value after '-o'" },
+        TBadInputCase { "TwoInputs", { "-f", kSans, "-o", "out/a.rtf", "in.txt", "in.txt" }, "", 2,
+            "Only one INPUT" },
+        TBadInputCase {
+            "UnknownExtension", { "-f", kSans, "-o", "out/a.txt", "in.txt" }, "", 2, "out/a.txt" },
+        TBadInputCase { "UnknownFont",
+            { "-f", kSans, "-f", "No Such Family Anywhere", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "\"No Such Family Anywhere\" is not installed" },
+        TBadInputCase { "SettingsFontNotInstalled",
+            { "--settings", "ZoroDad.ini", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "\"No Such Family Anywhere\" (named in ZoroDad.ini" },
+        TBadInputCase { "NoFontAtAll", { "-o", "out/a.rtf", "in.txt" }, "", 2, "No font" },
+        TBadInputCase { "SizeNoWholeNumber",
+            { "-f", kSans, "--size", "12pt", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "--size: \"12pt\" is not a whole number" },
+        TBadInputCase { "SizeZero", { "-f", kSans, "--size", "0", "-o", "out/a.rtf", "in.txt" }, "",
+            2, "--size: 0 is outside 1 to 1638" },
+        TBadInputCase { "SizeAboveLargest",
+            { "-f", kSans, "--size", "1639", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "--size: 1639 is outside 1 to 1638" },
+        TBadInputCase { "SizesNoRange",
+            { "-f", kSans, "--sizes", "12", "-o", "out/a.rtf", "in.txt" }, "", 2, "MIN-MAX" },
+        TBadInputCase { "SizesNegativeMax",
+            { "-f", kSans, "--sizes", "5--9", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "--sizes: -9 is outside 1 to 1638" },
+        TBadInputCase { "SizesMinAboveMax",
+            { "-f", kSans, "--sizes", "30-12", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "the smallest size 30 is above the largest 12" },
+        TBadInputCase { "SizeAndSizes",
+            { "-f", kSans, "--size", "9", "--sizes", "8-12", "-o", "out/a.rtf", "in.txt" }, "", 2,
+            "exclude each other" },
+        TBadInputCase { "UnknownOrder",
+            { "-f", kSans, "--order", "sideways", "-o", "out/a.rtf", "in.txt" }, "", 2, "--order" },
+        TBadInputCase { "UnknownCase",
+            { "-f", kSans, "--case", "title", "-o", "out/a.rtf", "in.txt" }, "", 2, "--case" },
+        TBadInputCase { "NegativeSeed",
+            { "-f", kSans, "--seed", "-1", "-o", "out/a.rtf", "in.txt" }, "", 2, "--seed" },
+        TBadInputCase { "WidthZero", { "-f", kSans, "--width", "0", "-o", "out/a.pdf", "in.txt" },
+            "", 2, "--width: 0 is outside" },
+        TBadInputCase { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "no such.txt" }, "", 1,
+            "Cannot read \"no such.txt\"" },
+        TBadInputCase { "InputIsAFolder", { "-f", kSans, "-o", "out/a.rtf", "a folder" }, "", 1,
+            "it is a folder" },
+        TBadInputCase { "InputNotUtf8", { "-f", kSans, "-o", "out/a.rtf", "latin1.txt" }, "", 1,
+            "\"latin1.txt\" is not UTF-8 text: the byte at offset 1" },
+        TBadInputCase { "InputCutInsideACharacter", { "-f", kSans, "-o", "out/a.rtf", "cut.txt" },
+            "", 1, "ends inside a character" },
+        TBadInputCase { "StandardInputNotUtf8", { "-f", kSans, "-o", "out/a.html", "-" }, "ab\xff",
+            1, "the standard input is not UTF-8 text" },
+        TBadInputCase { "MissingSettingsFile",
+            { "--settings", "Nowhere.ini", "-o", "out/a.rtf", "in.txt" }, "", 1,
+            "Nowhere.ini\": it does not exist" },
+        TBadInputCase { "OutputFolderMissing", { "-f", kSans, "-o", "out/gone/a.rtf", "in.txt" },
+            "", 1, "out/gone/a.rtf" },
+        // Not even root creates a file in /sys.
+        TBadInputCase { "OutputFolderNotWritable",
+            { "-f", kSans, "-o", "/sys/zindle-style.rtf", "in.txt" }, "", 1,
+            "/sys/zindle-style.rtf" }),
+    [](const testing::TestParamInfo<TBadInputCase> &info) { return info.param.name; });
+
+// A failure keeps the file an earlier run wrote, byte for byte.
+TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
+{
+    const QString output = path(u"out/card.rtf"_s);
+    writeFile(output, "earlier"_ba);
+    for (const QStringList &arguments : {
+             QStringList { u"-f"_s, u"No Such Family Anywhere"_s, u"-o"_s, output, u"in.txt"_s },
+             QStringList { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, u"latin1.txt"_s },
+         }) {
+        const TStyleRun result = run(arguments);
+        EXPECT_NE(result.status, 0) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(fileBytes(output), "earlier"_ba) << arguments.join(u' ').toStdString();
+    }
+}
+
+// ------------------------------------------------------------ good runs
+
+TEST_F(StyleProgramTest, RunsWithoutADisplayAndReadsStandardInput)
+{
+    for (const QString &input : { u"-"_s, QString() }) {
+        QStringList arguments { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, u"out/a.html"_s };
+        if (!input.isEmpty())
+            arguments.append(input);
+        const TStyleRun result = run(arguments, "From Standard Input"_ba);
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        const QByteArray html = fileBytes(path(u"out/a.html"_s));
+        // Lower case by default.
+        EXPECT_TRUE(html.contains(">from standard input<")) << html.toStdString();
+        EXPECT_TRUE(html.contains("font-family:'DejaVu Sans'")) << html.toStdString();
+    }
+}
+
+TEST_F(StyleProgramTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
+{
+    for (const QString &extension : { u"rtf"_s, u"html"_s }) {
+        auto styled = [&](const QString &seed) {
+            const QString output = u"out/seed%1.%2"_s.arg(seed, extension);
+            const TStyleRun result = run({ u"-f"_s, u"DejaVu Sans"_s, u"-f"_s, u"DejaVu Serif"_s,
+                u"-f"_s, u"DejaVu Sans Mono"_s, u"--order"_s, u"random"_s, u"--sizes"_s, u"8-40"_s,
+                u"--seed"_s, seed, u"-o"_s, output, u"in.txt"_s });
+            EXPECT_EQ(result.status, 0) << result.err.toStdString();
+            return fileBytes(path(output));
+        };
+        const QByteArray first = styled(u"42"_s);
+        ASSERT_FALSE(first.isEmpty()) << extension.toStdString();
+        // Both runs' files stay, so the second cannot read the first.
+        EXPECT_EQ(styled(u"042"_s), first) << extension.toStdString();
+        EXPECT_NE(styled(u"43"_s), first) << extension.toStdString();
+    }
+}
+
+TEST_F(StyleProgramTest, PdfEmbedsTheChosenFacesAndGivesTheTextBack)
+{
+    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdffonts.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const TStyleRun result = run({ u"-f"_s, u"DejaVu Serif"_s, u"-f"_s, u"DejaVu Sans Mono"_s,
+        u"--case"_s, u"upper"_s, u"-o"_s, u"out/card.pdf"_s, u"in.txt"_s });
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+
+    const std::optional<QByteArray> listed
+        = zindle::test::toolOutput(pdffonts, { path(u"out/card.pdf"_s) });
+    ASSERT_TRUE(listed) << "pdffonts refused the file";
+    const QStringList lines = QString::fromUtf8(*listed).split(u'\n');
+    for (const QString &face : { u"DejaVuSerif"_s, u"DejaVuSansMono"_s }) {
+        bool embedded = false;
+        for (const QString &line : lines) {
+            const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+            // name type... emb sub uni object ID: "emb" is the fifth from the end.
+            if (columns.size() >= 6 && columns.front().endsWith(face)
+                && columns.at(columns.size() - 5) == u"yes"_s)
+                embedded = true;
+        }
+        EXPECT_TRUE(embedded) << face.toStdString() << " not embedded:\n"
+                              << lines.join(u'\n').toStdString();
+    }
+
+    const std::optional<QByteArray> text
+        = zindle::test::toolOutput(pdftotext, { path(u"out/card.pdf"_s), u"-"_s });
+    ASSERT_TRUE(text) << "pdftotext refused the file";
+    // The lines joined as Update joins them, the case converted.
+    EXPECT_EQ(QString::fromUtf8(*text).simplified(), u"HAPPY BIRTHDAYDEAR ADA"_s);
+}
+
+TEST_F(StyleProgramTest, PngFollowsTheWidthAndSvgKeepsTheText)
+{
+    TStyleRun result = run({ u"-f"_s, u"DejaVu Sans"_s, u"--width"_s, u"300"_s, u"-o"_s,
+        u"out/card.png"_s, u"in.txt"_s });
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QImage image(path(u"out/card.png"_s));
+    ASSERT_FALSE(image.isNull());
+    // Twice the screen's density.
+    EXPECT_EQ(image.width(), 600);
+
+    result = run({ u"-f"_s, u"DejaVu Sans"_s, u"--case"_s, u"asis"_s, u"-o"_s, u"out/card.svg"_s,
+        u"in.txt"_s });
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    QXmlStreamReader svg(fileBytes(path(u"out/card.svg"_s)));
+    QString text;
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::Characters)
+            text += svg.text();
+    }
+    ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_TRUE(text.remove(u' ').remove(u'\n').contains(u"HappyBirthdaydearAda"_s))
+        << text.toStdString();
+}
+
+TEST_F(StyleProgramTest, HelpAndVersionGoToStandardOutput)
+{
+    TStyleRun result = run({ u"--help"_s });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out.contains("--output <FILE>")) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("--sizes <MIN-MAX>")) << result.out.toStdString();
+
+    QString version;
+    GetFileVersionText(styleProgram(), 4, version);
+    ASSERT_FALSE(version.isEmpty()) << "zindle-style carries no version note";
+    result = run({ u"--version"_s });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(QString::fromUtf8(result.out), u"zindle-style %1\n"_s.arg(version));
+}
+
+} // namespace
+
+} // namespace zindle

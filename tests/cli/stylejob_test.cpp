@@ -1,0 +1,212 @@
+// The run zindle-style's command line asks for: the window's first-start
+// choices, a settings file read as the window reads it, and the options
+// given winning over both.
+#include "eusageerror.h"
+#include "fontfamilies.h"
+#include "stylecommandline.h"
+#include "stylejob.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace zindle {
+
+namespace {
+
+const QString kSans = u"DejaVu Sans"_s;
+const QString kMono = u"DejaVu Sans Mono"_s;
+const QString kSerif = u"DejaVu Serif"_s;
+
+struct TJobCase
+{
+    const char *name;
+    // The settings file's text; none when null.
+    const char *settings;
+    QStringList arguments;
+    std::function<void(zindle::TStyleJob &)> expect;
+};
+
+void PrintTo(const TJobCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StyleJobFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QStringList installed = installedFamilies();
+        for (const QString &family : { kSans, kMono, kSerif }) {
+            if (!installed.contains(family))
+                GTEST_SKIP() << "font not installed: " << family.toStdString();
+        }
+    }
+
+    // The job for arguments after the program's name and before -o.
+    zindle::TStyleJob jobFor(const char *settings, QStringList arguments)
+    {
+        if (settings) {
+            QFile file(folder.filePath(u"ZoroDad.ini"_s));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(settings);
+            arguments += { u"--settings"_s, file.fileName() };
+        }
+        arguments.prepend(u"zindle-style"_s);
+        arguments += { u"-o"_s, u"out.rtf"_s };
+        zindle::TStyleCommandLine commandLine;
+        const zindle::TStyleOptions options = commandLine.parse(arguments);
+        return zindle::styleJobFor(options, zindle::startingSettings(options), installedFamilies());
+    }
+
+    QTemporaryDir folder;
+};
+
+class StyleJobTest : public StyleJobFixture, public testing::WithParamInterface<TJobCase>
+{
+};
+
+// The first start's choices: one size of 10 points, cycle, lower case.
+zindle::TStyleJob firstStart(QStringList fonts)
+{
+    zindle::TStyleJob job;
+    job.FFonts = fonts;
+    job.FCycle = true;
+    job.FSameSize = true;
+    job.FMaxSize = 10;
+    job.FMinSize = 10;
+    job.FCaseMode = cmLower;
+    return job;
+}
+
+TEST_P(StyleJobTest, ResolvesTheRun)
+{
+    const TJobCase &row = GetParam();
+    zindle::TStyleJob expected;
+    row.expect(expected);
+    EXPECT_EQ(jobFor(row.settings, row.arguments), expected);
+}
+
+const char kSettings[] = "[SelectedFonts]\nnumfonts=2\nfntName0=DejaVu Serif\nfntName1=DejaVu "
+                         "Sans\n[ZoroDad]\nMinFontSize=12\nFontSize=$1E\nSizeType=1\n"
+                         "CaseType=2\nCycleType=1\n";
+
+INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
+    testing::Values(TJobCase { "FirstStartChoices", nullptr, { u"-f"_s, kSans },
+                        [](zindle::TStyleJob &job) { job = firstStart({ kSans }); } },
+        TJobCase { "FontsSortedAsTheWindowListAndSpelledAsInstalled", nullptr,
+            { u"-f"_s, kSerif, u"-f"_s, u"dejavu sans mono"_s, u"--font"_s, kSans },
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kSans, kMono, kSerif });
+            } },
+        TJobCase { "FontNamedTwiceIsUsedOnce", nullptr,
+            { u"-f"_s, kSerif, u"-f"_s, kSans, u"-f"_s, u"DEJAVU SERIF"_s },
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kSans, kSerif });
+            } },
+        TJobCase { "EveryOption", nullptr,
+            { u"-f"_s, kMono, u"--order"_s, u"random"_s, u"--sizes"_s, u"8-$20"_s, u"--case"_s,
+                u"mixed"_s },
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kMono });
+                job.FCycle = false;
+                job.FSameSize = false;
+                job.FMinSize = 8;
+                job.FMaxSize = 32;
+                job.FCaseMode = cmMixed;
+            } },
+        TJobCase { "SettingsFileGivesEverything", kSettings, {},
+            [](zindle::TStyleJob &job) {
+                job.FFonts = { kSans, kSerif };
+                job.FCycle = false;
+                job.FSameSize = false;
+                job.FMaxSize = 30;
+                job.FMinSize = 12;
+                job.FCaseMode = cmMixed;
+            } },
+        TJobCase { "OptionsGivenWinOverTheSettingsFile", kSettings,
+            { u"-f"_s, kMono, u"--order"_s, u"cycle"_s, u"--size"_s, u"44"_s, u"--case"_s,
+                u"asis"_s },
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kMono });
+                job.FMaxSize = 44;
+                job.FMinSize = 44;
+                job.FCaseMode = cmAsIs;
+            } },
+        TJobCase { "NumbersOutsideAGroupKeepTheFormsChoice",
+            "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nSizeType=7\n"
+            "CaseType=-1\nCycleType=2\n",
+            {},
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kSans });
+                job.FCaseMode = cmAsIs;
+            } },
+        TJobCase { "DamagedNumbersReadAsTheirDefaults",
+            "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=ten\n"
+            "MinFontSize=\nCaseType=x\n",
+            {}, [](zindle::TStyleJob &job) { job = firstStart({ kSans }); } },
+        TJobCase { "SameSizeNeverReadsTheSmallestSize",
+            "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=20\n"
+            "MinFontSize=0\nSizeType=0\n",
+            {},
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kSans });
+                job.FMaxSize = 20;
+                job.FMinSize = 0;
+            } }),
+    [](const testing::TestParamInfo<TJobCase> &info) { return info.param.name; });
+
+struct TRefusedCase
+{
+    const char *name;
+    const char *settings;
+    QStringList arguments;
+    const char *says;
+};
+
+void PrintTo(const TRefusedCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RefusedJobTest : public StyleJobFixture, public testing::WithParamInterface<TRefusedCase>
+{
+};
+
+TEST_P(RefusedJobTest, IsAUsageErrorThatSaysWhy)
+{
+    const TRefusedCase &row = GetParam();
+    try {
+        jobFor(row.settings, row.arguments);
+        ADD_FAILURE() << "no usage error";
+    } catch (const zindle::EUsageError &error) {
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8(row.says)))
+            << error.message().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleJob, RefusedJobTest,
+    testing::Values(TRefusedCase { "NoFontAtFirstStart", nullptr, {}, "No font" },
+        TRefusedCase { "SettingsWithoutFonts", "[ZoroDad]\nFontSize=12\n", {}, "No font" },
+        TRefusedCase { "EmptyNameInTheSettingsFile",
+            "[SelectedFonts]\nnumfonts=2\nfntName1=DejaVu Sans\n", {}, "The font \"\" (named in" },
+        TRefusedCase { "SettingsSizeAboveLargest",
+            "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=2000\n", {},
+            "The size 2000 in" },
+        TRefusedCase { "SettingsSmallestSizeZeroForRandomSizes",
+            "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nMinFontSize=0\n"
+            "SizeType=1\n",
+            {}, "The size 0 in" },
+        TRefusedCase { "FoundryFormOfAFamilyNotInstalled", nullptr,
+            { u"-f"_s, u"No Such Family [nobody]"_s },
+            "\"No Such Family [nobody]\" is not installed" }),
+    [](const testing::TestParamInfo<TRefusedCase> &info) { return info.param.name; });
+
+} // namespace
+
+} // namespace zindle

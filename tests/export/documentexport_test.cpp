@@ -1,0 +1,221 @@
+// The files an export writes, read back by the tools other programs use.
+#include "clipboardforms.h"
+#include "documentexport.h"
+#include "documentimage.h"
+#include "documentpng.h"
+#include "styleddocument.h"
+#include "tooloutput.h"
+
+#include <QImage>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using zindle::documentBytes;
+using zindle::exportDocument;
+using zindle::TExportFormat;
+using zindle::test::selection;
+using zindle::test::styledDocument;
+using zindle::test::toolOutput;
+
+constexpr qreal kWidth = 400;
+
+// The text without white space; a ligature (the "fi" that fonts draw as one
+// glyph, which a PDF gives back as U+FB01) as its letters.
+std::string withoutSpaces(QString text)
+{
+    text = text.normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(u"\\s"_s));
+    return text.toStdString();
+}
+
+// A "Name: value" line of pdfinfo's output.
+QString pdfInfo(const QByteArray &info, const QString &name)
+{
+    const auto match
+        = QRegularExpression(u"^"_s + name + u":\\s*(.*)$"_s, QRegularExpression::MultilineOption)
+              .match(QString::fromUtf8(info));
+    return match.captured(1);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DocumentExport : public testing::Test
+{
+protected:
+    std::unique_ptr<QTextDocument> document = styledDocument({
+        { u"Serif words "_s, u"DejaVu Serif"_s, 14 },
+        { u"mono words "_s, u"DejaVu Sans Mono"_s, 30 },
+        { u"sans \u00e0\u00e9 words\nsecond paragraph"_s, u"DejaVu Sans"_s, 11 },
+    });
+    QTemporaryDir dir;
+
+    // The document exported to a file of the folder, as the window does.
+    QString exported(TExportFormat format, const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        const QString error = exportDocument(*document, format, path, kWidth);
+        EXPECT_EQ(error, QString());
+        return path;
+    }
+};
+
+TEST_F(DocumentExport, PdfEmbedsEveryFaceOfTheText)
+{
+    const auto fonts = toolOutput(u"pdffonts"_s, { exported(TExportFormat::Pdf, u"a.pdf"_s) });
+    ASSERT_TRUE(fonts) << "pdffonts could not read the file";
+    // name type... emb sub uni object generation; the name has a subset tag.
+    QStringList embedded;
+    for (const QByteArray &line : fonts->split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        if (columns.size() >= 7 && columns.at(columns.size() - 5) == "yes")
+            embedded << QString::fromLatin1(columns.first().mid(columns.first().indexOf('+') + 1));
+    }
+    for (const QString &face : { u"DejaVuSerif"_s, u"DejaVuSansMono"_s, u"DejaVuSans"_s })
+        EXPECT_TRUE(embedded.contains(face)) << fonts->constData();
+}
+
+TEST_F(DocumentExport, PdfGivesTheTextBack)
+{
+    const QString path = exported(TExportFormat::Pdf, u"a.pdf"_s);
+    const auto text = toolOutput(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
+    ASSERT_TRUE(text) << "pdftotext could not read the file";
+    EXPECT_EQ(withoutSpaces(QString::fromUtf8(*text)), withoutSpaces(document->toPlainText()));
+}
+
+TEST_F(DocumentExport, PdfPageIsAsWideAsTheTextAndALongTextHasPages)
+{
+    const auto shortInfo
+        = toolOutput(u"pdfinfo"_s, { exported(TExportFormat::Pdf, u"short.pdf"_s) });
+    ASSERT_TRUE(shortInfo);
+    // 400 pixels at 96 per inch are 300 points.
+    EXPECT_TRUE(pdfInfo(*shortInfo, u"Page size"_s).startsWith(u"300 x "_s))
+        << shortInfo->constData();
+    EXPECT_EQ(pdfInfo(*shortInfo, u"Pages"_s), u"1"_s);
+
+    QTextCursor end(document.get());
+    end.movePosition(QTextCursor::End);
+    for (int i = 0; i < 200; ++i)
+        end.insertText(u" more words to fill pages"_s);
+    const QString path = exported(TExportFormat::Pdf, u"long.pdf"_s);
+    const auto longInfo = toolOutput(u"pdfinfo"_s, { path });
+    ASSERT_TRUE(longInfo);
+    EXPECT_GT(pdfInfo(*longInfo, u"Pages"_s).toInt(), 1) << longInfo->constData();
+    // Every page has the A4 shape, 300 points wide.
+    EXPECT_EQ(pdfInfo(*longInfo, u"Page size"_s), u"300 x 425 pts"_s);
+    const auto text = toolOutput(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
+    ASSERT_TRUE(text);
+    // No line is lost or cut in two at a page's end.
+    EXPECT_EQ(withoutSpaces(QString::fromUtf8(*text)), withoutSpaces(document->toPlainText()));
+}
+
+TEST_F(DocumentExport, PngWidthFollowsTheWrapWidthAtTwiceTheDensity)
+{
+    for (const qreal width : { 200.0, 400.0 }) {
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(documentBytes(*document, TExportFormat::Png, width), "PNG"));
+        EXPECT_EQ(image.width(), int(width * 2));
+        // Narrower text wraps into more lines.
+        EXPECT_GT(image.height(), 0);
+    }
+    QImage narrow, wide;
+    narrow.loadFromData(documentBytes(*document, TExportFormat::Png, 200), "PNG");
+    wide.loadFromData(documentBytes(*document, TExportFormat::Png, 400), "PNG");
+    EXPECT_GT(narrow.height(), wide.height());
+}
+
+TEST_F(DocumentExport, PngIsTextOnWhite)
+{
+    QImage image(exported(TExportFormat::Png, u"a.png"_s), "PNG");
+    ASSERT_FALSE(image.isNull());
+    image = image.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 500);
+}
+
+TEST_F(DocumentExport, PngDrawnInBandsIsTheWholePictureAndStatesItsDensity)
+{
+    // Taller than several bands of rows, with a run crossing each band's edge.
+    QTextCursor end(document.get());
+    end.movePosition(QTextCursor::End);
+    for (int i = 0; i < 400; ++i)
+        end.insertText(u" Lorem ipsum dolor sit amet"_s);
+    const QImage whole
+        = zindle::documentImage(*document, kWidth, 2.0).convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(whole.height(), 2 * zindle::kPngBandRows);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(documentBytes(*document, TExportFormat::Png, kWidth), "PNG"));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), whole);
+    // Twice 96 dots per inch.
+    EXPECT_EQ(png.dotsPerMeterX(), 7559);
+}
+
+TEST_F(DocumentExport, ImageCarriesItsPixelRatio)
+{
+    const QImage image = zindle::documentImage(*document, kWidth, 2.0);
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(image.width(), int(kWidth * 2));
+}
+
+TEST_F(DocumentExport, SvgParsesAndKeepsTheTextAsText)
+{
+    const QByteArray svg = fileBytes(exported(TExportFormat::Svg, u"a.svg"_s));
+    QXmlStreamReader reader(svg);
+    QString text;
+    QStringList families;
+    bool drawnAsPaths = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        drawnAsPaths |= reader.name() == u"path";
+        if (reader.name() == u"text") {
+            families << reader.attributes().value(u"font-family"_s).toString();
+            text += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_FALSE(drawnAsPaths) << svg.left(2000).constData();
+    EXPECT_EQ(withoutSpaces(text), withoutSpaces(document->toPlainText()))
+        << svg.left(2000).constData();
+    for (const QString &family : { u"DejaVu Serif"_s, u"DejaVu Sans Mono"_s, u"DejaVu Sans"_s })
+        EXPECT_TRUE(families.join(u',').contains(family)) << family.toStdString();
+}
+
+TEST_F(DocumentExport, RtfAndHtmlAreTheClipboardFormsOfTheWholeText)
+{
+    const std::unique_ptr<QMimeData> clipboard(clipboardFormsFromSelection(selection(*document)));
+    EXPECT_EQ(fileBytes(exported(TExportFormat::Rtf, u"a.rtf"_s)), clipboard->data(u"text/rtf"_s));
+    EXPECT_EQ(fileBytes(exported(TExportFormat::Html, u"a.html"_s)), clipboard->html().toUtf8());
+}
+
+TEST_F(DocumentExport, LeavesTheDocumentAsItWas)
+{
+    const QString html = document->toHtml();
+    const qreal width = document->textWidth();
+    for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png, TExportFormat::Svg,
+             TExportFormat::Rtf, TExportFormat::Html })
+        documentBytes(*document, format, kWidth);
+    EXPECT_EQ(document->toHtml(), html);
+    EXPECT_EQ(document->textWidth(), width);
+}
+
+} // namespace
+
+} // namespace zindle

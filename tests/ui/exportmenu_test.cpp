@@ -1,0 +1,301 @@
+// The editor menu's picture and file commands through the real window:
+// "Copy as Image" on the real clipboard, "Export..." through the real save
+// dialog, answered as a user would.
+#include "clipboardforms.h"
+#include "mainwindowfixture.h"
+#include "messageboxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace zindle {
+
+using namespace zindle::test;
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Answers the next save dialog from within its own event loop: picks the
+// filter, types the name and accepts, or cancels when the name is empty.
+class TSaveDialogAnswer final : public QObject
+{
+public:
+    TSaveDialogAnswer(QString filter, QString path)
+        : FFilter(std::move(filter))
+        , FPath(std::move(path))
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { answer(); });
+        FTimer.start(5);
+    }
+    bool answered() const { return FAnswered; }
+    QStringList filtersOffered() const { return FFilters; }
+    QString title() const { return FTitle; }
+
+private:
+    void answer()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        FTimer.stop();
+        FAnswered = true;
+        FFilters = dialog->nameFilters();
+        FTitle = dialog->windowTitle();
+        if (FPath.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectNameFilter(FFilter);
+        dialog->selectFile(FPath);
+        // QFileDialog::accept() checks the name as the dialog's own button does.
+        static_cast<QDialog *>(dialog)->accept();
+    }
+
+    QTimer FTimer;
+    QString FFilter;
+    QString FPath;
+    bool FAnswered = false;
+    QStringList FFilters;
+    QString FTitle;
+};
+
+class ExportMenuTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        startWindow();
+        editor = control<QTextEdit>("rteText");
+        menu = control<QMenu>("pmuPopup");
+        copyImage = control<QAction>("mnuCopyImage");
+        exportFile = control<QAction>("mnuExport");
+        editor->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+    }
+
+    void TearDown() override
+    {
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        MainWindowFixture::TearDown();
+    }
+
+    void select(int from, int to)
+    {
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+    }
+
+    void openMenu()
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+            editor->viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(editor->viewport(), &event);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return menu->isVisible(); }));
+    }
+
+    // Ctrl+S in the editor with the dialog answered; returns once the
+    // handler has finished (the dialog is modal, so the key returns then).
+    void exportWith(TSaveDialogAnswer &answer)
+    {
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(answer.answered());
+    }
+
+    QTextEdit *editor = nullptr;
+    QMenu *menu = nullptr;
+    QAction *copyImage = nullptr;
+    QAction *exportFile = nullptr;
+    QTemporaryDir folder;
+};
+
+TEST_F(ExportMenuTest, MenuHasTheCommandsAfterCopyWithTheirKeys)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    EXPECT_EQ(texts,
+        (QStringList {
+            u"Select All"_s, u"Copy"_s, u"Copy as Image"_s, u"Export..."_s, u"Paste"_s }));
+    EXPECT_EQ(copyImage->shortcut(), QKeySequence(u"Ctrl+Shift+C"_s));
+    EXPECT_EQ(exportFile->shortcut(), QKeySequence(u"Ctrl+S"_s));
+}
+
+TEST_F(ExportMenuTest, CopyAsImageIsEnabledWhenCopyIs)
+{
+    select(3, 3);
+    openMenu();
+    EXPECT_FALSE(copyImage->isEnabled());
+    EXPECT_TRUE(exportFile->isEnabled());
+    menu->close();
+
+    select(0, 3);
+    openMenu();
+    EXPECT_TRUE(copyImage->isEnabled());
+    EXPECT_EQ(copyImage->isEnabled(), control<QAction>("mnuCopy")->isEnabled());
+}
+
+TEST_F(ExportMenuTest, CtrlShiftCPutsOnlyAPngOfTheSelectionAtTwiceTheDensity)
+{
+    QApplication::clipboard()->setText(u"before"_s);
+    select(0, 3);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(), QStringList { u"image/png"_s });
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(copied->data(u"image/png"_s), "PNG"));
+    EXPECT_EQ(image.width(), editor->viewport()->width() * 2);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32).pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(ExportMenuTest, CopyAsImageWrapsAsTheEditorDoes)
+{
+    editor->setPlainText(u"words that wrap at the width of the editor "_s.repeated(12));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QImage image;
+    ASSERT_TRUE(
+        image.loadFromData(QApplication::clipboard()->mimeData()->data(u"image/png"_s), "PNG"));
+    // As many lines as the editor shows: the same height, at twice the density.
+    EXPECT_EQ(image.height(), int(std::ceil(editor->document()->size().height() * 2)));
+}
+
+TEST_F(ExportMenuTest, CtrlShiftCWithoutASelectionLeavesTheClipboardAsItWas)
+{
+    QApplication::clipboard()->setText(u"before"_s);
+    select(2, 2);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
+}
+
+struct TChoiceRow
+{
+    const char *name;
+    QString filter;
+    QString fileName;
+    // The file written: the name typed, with the filter's extension when it
+    // has none of a format.
+    QString writtenName;
+    // What the file must start with.
+    QByteArray head;
+};
+
+void PrintTo(const TChoiceRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ExportChoiceTest : public ExportMenuTest, public testing::WithParamInterface<TChoiceRow>
+{
+};
+
+TEST_P(ExportChoiceTest, CtrlSWritesTheWholeTextInTheChosenFormat)
+{
+    select(0, 3);
+    const QString path = folder.filePath(GetParam().fileName);
+    TSaveDialogAnswer answer(GetParam().filter, path);
+    exportWith(answer);
+    EXPECT_EQ(answer.title(), u"Export"_s);
+    EXPECT_EQ(answer.filtersOffered(),
+        (QStringList { u"PDF (*.pdf)"_s, u"PNG (*.png)"_s, u"SVG (*.svg)"_s, u"RTF (*.rtf)"_s,
+            u"HTML (*.html *.htm)"_s }));
+
+    if (GetParam().writtenName != GetParam().fileName) {
+        EXPECT_FALSE(QFileInfo::exists(path)) << "a file at the name as typed";
+    }
+    QFile file(folder.filePath(GetParam().writtenName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(file.readAll().startsWith(GetParam().head));
+    EXPECT_EQ(editor->toPlainText(), u"Put your text in here!"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ExportChoiceTest,
+    testing::Values(
+        TChoiceRow { "PdfByFilter", u"PDF (*.pdf)"_s, u"text"_s, u"text.pdf"_s, "%PDF" },
+        TChoiceRow { "PngByFilter", u"PNG (*.png)"_s, u"text"_s, u"text.png"_s, "\x89PNG" },
+        TChoiceRow { "SvgByFilter", u"SVG (*.svg)"_s, u"text"_s, u"text.svg"_s, "<?xml" },
+        TChoiceRow { "RtfByFilter", u"RTF (*.rtf)"_s, u"text"_s, u"text.rtf"_s, "{\\rtf1" },
+        TChoiceRow { "HtmlByFilter", u"HTML (*.html *.htm)"_s, u"text"_s, u"text.html"_s, "<" },
+        TChoiceRow { "OtherExtensionTakesTheFilters", u"PDF (*.pdf)"_s, u"text.v2"_s,
+            u"text.v2.pdf"_s, "%PDF" },
+        TChoiceRow {
+            "ExtensionWinsOverFilter", u"PDF (*.pdf)"_s, u"text.rtf"_s, u"text.rtf"_s, "{\\rtf1" }),
+    [](const testing::TestParamInfo<TChoiceRow> &info) { return info.param.name; });
+
+// A bare name gets its extension after the dialog has closed, so the dialog
+// never asked about the file of that name; the window asks instead.
+TEST_F(ExportMenuTest, AnAddedExtensionAsksBeforeReplacingAnEarlierFile)
+{
+    const QString earlier = folder.filePath(u"text.pdf"_s);
+    for (const auto answer : { QMessageBox::No, QMessageBox::Yes }) {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("earlier") == 7);
+        file.close();
+        TMessageBoxes boxes({ answer });
+        TSaveDialogAnswer dialog(u"PDF (*.pdf)"_s, folder.filePath(u"text"_s));
+        exportWith(dialog);
+        ASSERT_EQ(boxes.seen().size(), 1u);
+        EXPECT_EQ(boxes.first().text, u"text.pdf already exists.\nDo you want to replace it?"_s);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().startsWith("%PDF"), answer == QMessageBox::Yes);
+        file.close();
+    }
+}
+
+TEST_F(ExportMenuTest, ExportedRtfIsTheCopyOfTheWholeText)
+{
+    const QString path = folder.filePath(u"all.rtf"_s);
+    TSaveDialogAnswer answer(u"RTF (*.rtf)"_s, path);
+    exportWith(answer);
+    editor->selectAll();
+    const std::unique_ptr<QMimeData> copy(clipboardFormsFromSelection(editor->textCursor()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), copy->data(u"text/rtf"_s));
+}
+
+TEST_F(ExportMenuTest, AFailedExportShowsTheErrorBoxAndKeepsTheText)
+{
+    TMessageBoxes boxes;
+    const QString path = folder.filePath(u"missing/text.pdf"_s);
+    TSaveDialogAnswer answer(u"PDF (*.pdf)"_s, path);
+    exportWith(answer);
+    ASSERT_TRUE(boxes.anyShown());
+    EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.first().text.contains(path)) << boxes.first().text.toStdString();
+    EXPECT_TRUE(boxes.first().text.contains(u"does not exist"_s));
+    EXPECT_EQ(editor->toPlainText(), u"Put your text in here!"_s);
+}
+
+TEST_F(ExportMenuTest, ACancelledDialogWritesNothing)
+{
+    TMessageBoxes boxes;
+    TSaveDialogAnswer answer(u"PDF (*.pdf)"_s, QString());
+    exportWith(answer);
+    EXPECT_FALSE(boxes.anyShown());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
+
+} // namespace zindle
