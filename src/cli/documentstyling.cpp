@@ -38,7 +38,7 @@ QString editorRawText(const QString &text)
 
 void styleDocument(QTextDocument *document, const QString &text, const TStyleJob &job)
 {
-    const TPreparedText prepared = prepareText(editorRawText(text), job.FCaseMode);
+    const TPreparedText prepared = prepareText(editorRawText(text), job.caseMode);
     auto view = std::make_unique<TTextDocumentStyler>(document);
     view->holdLayout();
     replaceDocumentText(document, prepared.text);
@@ -50,8 +50,8 @@ void styleDocument(QTextDocument *document, const QString &text, const TStyleJob
     QEventLoop loop;
     QObject::connect(worker, &QObject::destroyed, &loop, &QEventLoop::quit);
     worker->StartRun(std::move(view), std::make_unique<TUnseenProgress>(), quint32(prepared.length),
-        job.FCycle, job.FSameSize, job.FMaxSize, job.FMinSize,
-        std::make_unique<TFixedFontList>(job.FFonts));
+        job.cycle, job.sameSize, job.maxSize, job.minSize,
+        std::make_unique<TFixedFontList>(job.fonts));
     // The worker deletes itself after its completion; until then it may
     // still be waiting for this thread to take a step.
     if (watched)

@@ -1,6 +1,6 @@
 #include "inputtext.h"
 
-#include "efileerror.h"
+#include "commanderrors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,8 @@
 #include "stylecommand.h"
 
+#include "commanderrors.h"
 #include "documentexport.h"
 #include "documentstyling.h"
-#include "efileerror.h"
-#include "eusageerror.h"
 #include "exportformat.h"
 #include "fontfamilies.h"
 #include "inputtext.h"
@@ -45,18 +44,18 @@ TExportFormat outputFormat(const QString &output)
 void writeStyledText(const TStyleOptions &options)
 {
     const TStyleJob job = styleJobFor(options, startingSettings(options), installedFamilies());
-    const TExportFormat format = outputFormat(options.FOutput);
-    const QString text = readInputText(options.FInput);
+    const TExportFormat format = outputFormat(options.output);
+    const QString text = readInputText(options.input);
 
-    if (options.FSeed)
-        seedRandom(*options.FSeed);
+    if (options.seed)
+        seedRandom(*options.seed);
     else
         Randomize();
     QTextDocument document;
     styleDocument(&document, text, job);
 
     const QString failure
-        = exportDocument(document, format, options.FOutput, qreal(options.FWidthPx));
+        = exportDocument(document, format, options.output, qreal(options.widthPx));
     if (!failure.isEmpty())
         throw EFileError(failure);
 }
@@ -74,11 +73,11 @@ int runStyleCommand(const QStringList &arguments)
     TStyleCommandLine commandLine;
     try {
         const TStyleOptions options = commandLine.parse(arguments);
-        if (options.FHelp) {
+        if (options.help) {
             print(stdout, commandLine.helpText());
             return kExitOk;
         }
-        if (options.FVersion) {
+        if (options.version) {
             print(stdout, u"%1 %2\n"_s.arg(programName(), QCoreApplication::applicationVersion()));
             return kExitOk;
         }

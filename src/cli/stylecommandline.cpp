@@ -1,6 +1,6 @@
 #include "stylecommandline.h"
 
-#include "eusageerror.h"
+#include "commanderrors.h"
 #include "strtoint.h"
 
 #include <QRegularExpression>
@@ -58,9 +58,9 @@ TSizeRange sizeRange(const QString &text)
             u"--sizes: %1 is not of the form MIN-MAX, such as 8-24"_s.arg(quoted(text)));
     const TSizeRange range { fontSize(kSizes, match.captured(1)),
         fontSize(kSizes, match.captured(2)) };
-    if (range.FMin > range.FMax)
+    if (range.min > range.max)
         throw EUsageError(u"--sizes: the smallest size %1 is above the largest %2"_s.arg(
-            QString::number(range.FMin), QString::number(range.FMax)));
+            QString::number(range.min), QString::number(range.max)));
     return range;
 }
 
@@ -147,34 +147,34 @@ TStyleOptions TStyleCommandLine::parse(const QStringList &arguments)
     if (!FParser.parse(arguments))
         throw EUsageError(FParser.errorText());
     TStyleOptions options;
-    options.FHelp = FParser.isSet(kHelp);
-    options.FVersion = FParser.isSet(kVersion);
-    if (options.FHelp || options.FVersion)
+    options.help = FParser.isSet(kHelp);
+    options.version = FParser.isSet(kVersion);
+    if (options.help || options.version)
         return options;
 
     const QStringList positional = FParser.positionalArguments();
     if (positional.size() > 1)
         throw EUsageError(u"Only one INPUT may be given, not %1"_s.arg(positional.size()));
-    options.FInput = positional.value(0);
+    options.input = positional.value(0);
     if (!FParser.isSet(kOutput) || FParser.value(kOutput).isEmpty())
         throw EUsageError(u"Missing the output file: give it with -o FILE"_s);
-    options.FOutput = FParser.value(kOutput);
-    options.FFonts = FParser.values(kFont);
-    options.FSettingsFile = FParser.value(kSettings);
+    options.output = FParser.value(kOutput);
+    options.fonts = FParser.values(kFont);
+    options.settingsFile = FParser.value(kSettings);
     if (FParser.isSet(kOrder))
-        options.FCycle = cycleOrder(FParser.value(kOrder));
+        options.cycle = cycleOrder(FParser.value(kOrder));
     if (FParser.isSet(kSize) && FParser.isSet(kSizes))
         throw EUsageError(u"--size and --sizes exclude each other: give one of them"_s);
     if (FParser.isSet(kSize))
-        options.FSize = fontSize(kSize, FParser.value(kSize));
+        options.size = fontSize(kSize, FParser.value(kSize));
     if (FParser.isSet(kSizes))
-        options.FSizes = sizeRange(FParser.value(kSizes));
+        options.sizes = sizeRange(FParser.value(kSizes));
     if (FParser.isSet(kCase))
-        options.FCaseMode = caseMode(FParser.value(kCase));
+        options.caseMode = caseMode(FParser.value(kCase));
     if (FParser.isSet(kSeed))
-        options.FSeed = seed(FParser.value(kSeed));
+        options.seed = seed(FParser.value(kSeed));
     if (FParser.isSet(kWidth))
-        options.FWidthPx = wholeNumber(kWidth, FParser.value(kWidth), 1, kLargestWidthPx);
+        options.widthPx = wholeNumber(kWidth, FParser.value(kWidth), 1, kLargestWidthPx);
     return options;
 }
 

@@ -1,7 +1,6 @@
 #include "stylejob.h"
 
-#include "efileerror.h"
-#include "eusageerror.h"
+#include "commanderrors.h"
 #include "fontfamilies.h"
 #include "fontnameorder.h"
 
@@ -58,12 +57,12 @@ QStringList runFonts(
     const TStyleOptions &options, const TZindleSettings &settings, const QStringList &installed)
 {
     QStringList fonts;
-    if (!options.FFonts.isEmpty()) {
-        fonts = installedFonts(options.FFonts, installed, QString());
+    if (!options.fonts.isEmpty()) {
+        fonts = installedFonts(options.fonts, installed, QString());
         fonts.removeDuplicates();
     } else {
         const QString origin = u" (named in %1; choose fonts with -f)"_s.arg(
-            QDir::toNativeSeparators(options.FSettingsFile));
+            QDir::toNativeSeparators(options.settingsFile));
         fonts = installedFonts(settings.fontNames, installed, origin);
     }
     if (fonts.isEmpty())
@@ -75,55 +74,54 @@ qint32 settingsSize(const TStyleOptions &options, int size)
 {
     if (size < kSmallestStyleSize || size > kLargestStyleSize)
         throw EUsageError(u"The size %1 in %2 is outside %3 to %4; give --size or --sizes"_s.arg(
-            QString::number(size), QDir::toNativeSeparators(options.FSettingsFile),
+            QString::number(size), QDir::toNativeSeparators(options.settingsFile),
             QString::number(kSmallestStyleSize), QString::number(kLargestStyleSize)));
     return size;
 }
 
 void applySizes(const TStyleOptions &options, const TZindleSettings &settings, TStyleJob &job)
 {
-    if (options.FSize) {
-        job.FSameSize = true;
-        job.FMaxSize = *options.FSize;
-        job.FMinSize = *options.FSize;
+    if (options.size) {
+        job.sameSize = true;
+        job.maxSize = *options.size;
+        job.minSize = *options.size;
         return;
     }
-    if (options.FSizes) {
-        job.FSameSize = false;
-        job.FMaxSize = options.FSizes->FMax;
-        job.FMinSize = options.FSizes->FMin;
+    if (options.sizes) {
+        job.sameSize = false;
+        job.maxSize = options.sizes->max;
+        job.minSize = options.sizes->min;
         return;
     }
-    job.FSameSize = fromGroup(settings.sizeType, { true, false }, true);
-    job.FMaxSize = settingsSize(options, settings.fontSize);
+    job.sameSize = fromGroup(settings.sizeType, { true, false }, true);
+    job.maxSize = settingsSize(options, settings.fontSize);
     // The same-size run never reads the smallest size.
-    job.FMinSize
-        = job.FSameSize ? settings.minFontSize : settingsSize(options, settings.minFontSize);
+    job.minSize = job.sameSize ? settings.minFontSize : settingsSize(options, settings.minFontSize);
 }
 
 } // namespace
 
 TZindleSettings startingSettings(const TStyleOptions &options)
 {
-    if (options.FSettingsFile.isEmpty())
+    if (options.settingsFile.isEmpty())
         return TZindleSettings();
-    const QFileInfo file(options.FSettingsFile);
-    const QString shown = QDir::toNativeSeparators(options.FSettingsFile);
+    const QFileInfo file(options.settingsFile);
+    const QString shown = QDir::toNativeSeparators(options.settingsFile);
     if (!file.exists())
         throw EFileError(u"Cannot read the settings file \"%1\": it does not exist"_s.arg(shown));
     if (!file.isFile() || !file.isReadable())
         throw EFileError(
             u"Cannot read the settings file \"%1\": it is no readable file"_s.arg(shown));
-    return readSettings(options.FSettingsFile);
+    return readSettings(options.settingsFile);
 }
 
 TStyleJob styleJobFor(const TStyleOptions &options, const TZindleSettings &settings,
     const QStringList &installedFamilies)
 {
     TStyleJob job;
-    job.FFonts = runFonts(options, settings, installedFamilies);
-    job.FCycle = options.FCycle.value_or(fromGroup(settings.cycleType, { true, false }, true));
-    job.FCaseMode = options.FCaseMode.value_or(
+    job.fonts = runFonts(options, settings, installedFamilies);
+    job.cycle = options.cycle.value_or(fromGroup(settings.cycleType, { true, false }, true));
+    job.caseMode = options.caseMode.value_or(
         fromGroup(settings.caseType, { cmLower, cmUpper, cmMixed, cmAsIs }, cmAsIs));
     applySizes(options, settings, job);
     return job;

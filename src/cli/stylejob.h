@@ -19,14 +19,14 @@ namespace zindle {
 struct TStyleJob
 {
     // Installed family names, in the window's order for its selected list.
-    QStringList FFonts;
-    bool FCycle = true;
-    bool FSameSize = true;
+    QStringList fonts;
+    bool cycle = true;
+    bool sameSize = true;
     // The one size, or the largest of random sizes, as the window passes
-    // its size box; FMinSize is the smallest.
-    qint32 FMaxSize = 0;
-    qint32 FMinSize = 0;
-    TCaseMode FCaseMode = cmAsIs;
+    // its size box; minSize is the smallest.
+    qint32 maxSize = 0;
+    qint32 minSize = 0;
+    TCaseMode caseMode = cmAsIs;
 
     bool operator==(const TStyleJob &) const = default;
 };

@@ -19,26 +19,26 @@ inline constexpr int kDefaultWidthPx = 800;
 
 struct TSizeRange
 {
-    int FMin = 0;
-    int FMax = 0;
+    int min = 0;
+    int max = 0;
 };
 
 struct TStyleOptions
 {
     // The input file; empty or "-" for standard input.
-    QString FInput;
-    QString FOutput;
+    QString input;
+    QString output;
     // The fonts named, in the command line's order.
-    QStringList FFonts;
-    QString FSettingsFile;
-    std::optional<bool> FCycle;
-    std::optional<int> FSize;
-    std::optional<TSizeRange> FSizes;
-    std::optional<TCaseMode> FCaseMode;
-    std::optional<quint32> FSeed;
-    int FWidthPx = kDefaultWidthPx;
-    bool FHelp = false;
-    bool FVersion = false;
+    QStringList fonts;
+    QString settingsFile;
+    std::optional<bool> cycle;
+    std::optional<int> size;
+    std::optional<TSizeRange> sizes;
+    std::optional<TCaseMode> caseMode;
+    std::optional<quint32> seed;
+    int widthPx = kDefaultWidthPx;
+    bool help = false;
+    bool version = false;
 };
 
 } // namespace zindle

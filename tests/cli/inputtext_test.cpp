@@ -1,5 +1,5 @@
 // The input's decoding: UTF-8 or a clear refusal that says where it fails.
-#include "efileerror.h"
+#include "commanderrors.h"
 #include "inputtext.h"
 
 #include <gtest/gtest.h>

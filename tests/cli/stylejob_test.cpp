@@ -1,7 +1,7 @@
 // The run zindle-style's command line asks for: the window's first-start
 // choices, a settings file read as the window reads it, and the options
 // given winning over both.
-#include "eusageerror.h"
+#include "commanderrors.h"
 #include "fontfamilies.h"
 #include "stylecommandline.h"
 #include "stylejob.h"
@@ -75,12 +75,12 @@ class StyleJobTest : public StyleJobFixture, public testing::WithParamInterface<
 zindle::TStyleJob firstStart(QStringList fonts)
 {
     zindle::TStyleJob job;
-    job.FFonts = fonts;
-    job.FCycle = true;
-    job.FSameSize = true;
-    job.FMaxSize = 10;
-    job.FMinSize = 10;
-    job.FCaseMode = cmLower;
+    job.fonts = fonts;
+    job.cycle = true;
+    job.sameSize = true;
+    job.maxSize = 10;
+    job.minSize = 10;
+    job.caseMode = cmLower;
     return job;
 }
 
@@ -114,29 +114,29 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 u"mixed"_s },
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kMono });
-                job.FCycle = false;
-                job.FSameSize = false;
-                job.FMinSize = 8;
-                job.FMaxSize = 32;
-                job.FCaseMode = cmMixed;
+                job.cycle = false;
+                job.sameSize = false;
+                job.minSize = 8;
+                job.maxSize = 32;
+                job.caseMode = cmMixed;
             } },
         TJobCase { "SettingsFileGivesEverything", kSettings, {},
             [](zindle::TStyleJob &job) {
-                job.FFonts = { kSans, kSerif };
-                job.FCycle = false;
-                job.FSameSize = false;
-                job.FMaxSize = 30;
-                job.FMinSize = 12;
-                job.FCaseMode = cmMixed;
+                job.fonts = { kSans, kSerif };
+                job.cycle = false;
+                job.sameSize = false;
+                job.maxSize = 30;
+                job.minSize = 12;
+                job.caseMode = cmMixed;
             } },
         TJobCase { "OptionsGivenWinOverTheSettingsFile", kSettings,
             { u"-f"_s, kMono, u"--order"_s, u"cycle"_s, u"--size"_s, u"44"_s, u"--case"_s,
                 u"asis"_s },
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kMono });
-                job.FMaxSize = 44;
-                job.FMinSize = 44;
-                job.FCaseMode = cmAsIs;
+                job.maxSize = 44;
+                job.minSize = 44;
+                job.caseMode = cmAsIs;
             } },
         TJobCase { "NumbersOutsideAGroupKeepTheFormsChoice",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nSizeType=7\n"
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
             {},
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kSans });
-                job.FCaseMode = cmAsIs;
+                job.caseMode = cmAsIs;
             } },
         TJobCase { "DamagedNumbersReadAsTheirDefaults",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=ten\n"
@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
             {},
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kSans });
-                job.FMaxSize = 20;
-                job.FMinSize = 0;
+                job.maxSize = 20;
+                job.minSize = 0;
             } }),
     [](const testing::TestParamInfo<TJobCase> &info) { return info.param.name; });
 
