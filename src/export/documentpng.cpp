@@ -89,8 +89,6 @@ void drawBand(const QTextDocument &laidOut, QImage &band, int top, qreal deviceP
 {
     band.fill(Qt::white);
     QPainter painter(&band);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     const QSizeF logical = band.deviceIndependentSize();
     drawOnWhite(laidOut, painter, QRectF(QPointF(0, top / devicePixelRatio), logical));
 }
@@ -99,9 +97,9 @@ void drawBand(const QTextDocument &laidOut, QImage &band, int top, qreal deviceP
 
 QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
 {
-    const QSizeF size = laidOut.size();
-    const int width = qMax(1, qCeil(size.width() * devicePixelRatio));
-    const int height = qMax(1, qCeil(size.height() * devicePixelRatio));
+    const QSize pixels = devicePixelSize(laidOut, devicePixelRatio);
+    const int width = pixels.width();
+    const int height = pixels.height();
 
     QByteArray bytes;
     TPngWriter writer(bytes);

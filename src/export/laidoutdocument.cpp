@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QtMath>
 
 namespace zindle {
 
@@ -47,10 +48,19 @@ void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF 
     context.palette.setColor(QPalette::Text, Qt::black);
     context.clip = area;
     painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(-area.topLeft());
     painter.setClipRect(area);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+QSize devicePixelSize(const QTextDocument &laidOut, qreal devicePixelRatio)
+{
+    const QSizeF size = laidOut.size();
+    return QSize(qMax(1, qCeil(size.width() * devicePixelRatio)),
+        qMax(1, qCeil(size.height() * devicePixelRatio)));
 }
 
 } // namespace zindle

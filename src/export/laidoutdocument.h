@@ -2,6 +2,7 @@
 // the editor's own document (whose layout follows the editor's viewport).
 #pragma once
 
+#include <QSize>
 #include <QtGlobal>
 #include <memory>
 
@@ -24,5 +25,9 @@ std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qr
 // area's top left corner at the painter's origin, for a white page: text
 // without a colour of its own is black, whatever the desktop's colours are.
 void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area);
+
+// The size in device pixels of a picture of a laid-out document, at least
+// one pixel each way.
+QSize devicePixelSize(const QTextDocument &laidOut, qreal devicePixelRatio);
 
 } // namespace zindle

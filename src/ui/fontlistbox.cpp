@@ -27,11 +27,6 @@ TFontListBox::TFontListBox(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-bool TFontListBox::nameLess(const QString &left, const QString &right)
-{
-    return fontNameLess(left, right);
-}
-
 void TFontListBox::setSorted(bool sorted)
 {
     FSorted = sorted;
@@ -58,7 +53,7 @@ void TFontListBox::addName(const QString &name)
     int hi = count();
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (nameLess(name, item(mid)->text()))
+        if (fontNameLess(name, item(mid)->text()))
             hi = mid;
         else
             lo = mid + 1;

@@ -46,9 +46,6 @@ public:
     // from anywhere else moves nothing (lstAllFontsDragDrop).
     void dropFrom(const QObject *source);
 
-    // Orders names without regard to letter case, in the user's locale.
-    static bool nameLess(const QString &left, const QString &right);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;

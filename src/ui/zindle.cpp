@@ -116,6 +116,17 @@ void TfrmZindle::configureControls()
 
     spnButton->setFocusControl(txtFontSize);
     spnMinFont->setFocusControl(txtMinFont);
+
+    // Each command answers to every key the platform has for it; the first
+    // is the one its menu entry shows.
+    const std::pair<QAction *, QKeySequence::StandardKey> platformKeys[] = {
+        { mnuSelAll, QKeySequence::SelectAll },
+        { mnuCopy, QKeySequence::Copy },
+        { mnuExport, QKeySequence::Save },
+        { mnuPaste, QKeySequence::Paste },
+    };
+    for (const auto &[action, standardKey] : platformKeys)
+        action->setShortcuts(standardKey);
 }
 
 void TfrmZindle::connectHandlers()
@@ -272,21 +283,12 @@ bool TfrmZindle::editorShortcut(QEvent *event)
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    // The platform's keys for each command, which the editor would otherwise
-    // carry out itself: the menu's entries decide what they do. A command
-    // the platform has no key for answers to its entry's own shortcut.
-    const std::pair<QAction *, QKeySequence::StandardKey> commands[] = {
-        { mnuSelAll, QKeySequence::SelectAll },
-        { mnuCopy, QKeySequence::Copy },
-        { mnuCopyImage, QKeySequence::UnknownKey },
-        { mnuExport, QKeySequence::Save },
-        { mnuPaste, QKeySequence::Paste },
-    };
-    for (const auto &[action, standardKey] : commands) {
-        const bool matches = standardKey == QKeySequence::UnknownKey
-            ? QKeySequence(key->keyCombination()) == action->shortcut()
-            : key->matches(standardKey);
-        if (!matches)
+    // The menu's commands, which the editor would otherwise carry out itself
+    // on some of their keys: the menu's entries decide what they do.
+    const QKeySequence pressed(QKeyCombination::fromCombined(
+        key->keyCombination().toCombined() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier)));
+    for (QAction *action : pmuPopup->actions()) {
+        if (!action->shortcuts().contains(pressed))
             continue;
         if (event->type() == QEvent::ShortcutOverride) {
             // Claim the key so that it arrives as a key press, below.

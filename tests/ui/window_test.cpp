@@ -2,6 +2,7 @@
 // editor's menu and its clipboard commands.
 #include "fontfamilies.h"
 #include "fontlistbox.h"
+#include "fontnameorder.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
 #include "zindle.h"
@@ -188,7 +189,7 @@ TEST_F(MainWindowTest, FirstStartListsEveryInstalledFontAndSelectsNone)
     auto *system = control<TFontListBox>("lstAllFonts");
     auto *selected = control<TFontListBox>("lsUseFonts");
     QStringList installed = installedFamilies();
-    std::stable_sort(installed.begin(), installed.end(), TFontListBox::nameLess);
+    std::stable_sort(installed.begin(), installed.end(), fontNameLess);
 
     EXPECT_EQ(system->names(), installed);
     EXPECT_TRUE(system->names().contains(QStringLiteral("DejaVu Sans")));
