@@ -2,7 +2,7 @@
 
 #include "efilewriteerror.h"
 #include "iniinteger.h"
-#include "regularfile.h"
+#include "readregularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
