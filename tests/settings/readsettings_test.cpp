@@ -23,14 +23,14 @@ void PrintTo(const TZindleSettings &s, std::ostream *out)
 
 namespace {
 
-struct TReadCase
+struct ReadRow
 {
     const char *name;
     QByteArray file;
     TZindleSettings expected;
 };
 
-void PrintTo(const TReadCase &row, std::ostream *out)
+void PrintTo(const ReadRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -59,7 +59,7 @@ TZindleSettings withModes(int sizeType, int caseType, int cycleType)
     return s;
 }
 
-class ReadSettingsTest : public testing::TestWithParam<TReadCase>
+class ReadSettingsTest : public testing::TestWithParam<ReadRow>
 {
 protected:
     TSettingsFolder folder;
@@ -70,7 +70,7 @@ TEST_P(ReadSettingsTest, GivesState)
     EXPECT_EQ(readSettings(folder.write(GetParam().file)), GetParam().expected);
 }
 
-const TReadCase kReadCases[] = {
+const ReadRow kReadCases[] = {
     { "EmptyFile", "", TZindleSettings {} },
     { "Example",
         "[SelectedFonts]\nnumfonts=2\nfntName0=Arial\nfntName1=Courier "
@@ -153,7 +153,7 @@ const TReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, testing::ValuesIn(kReadCases),
-    [](const testing::TestParamInfo<TReadCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadRow> &info) { return std::string(info.param.name); });
 
 TEST(ReadSettingsMissingFile, GivesFirstStartState)
 {
