@@ -32,8 +32,7 @@ QStringList installedFonts(
     const TFamilyNameIndex index(installed);
     QStringList fonts;
     for (const QString &name : names) {
-        const std::optional<QString> family
-            = index.familyNamed(savedFontFamily(name, installed));
+        const std::optional<QString> family = index.familyNamed(savedFontFamily(name, installed));
         if (!family)
             throw EUsageError(u"The font \"%1\"%2 is not installed"_s.arg(name, origin));
         fonts.append(*family);

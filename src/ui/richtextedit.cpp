@@ -22,8 +22,11 @@ QAction *TRichTextEdit::commandOfKey(const QKeyEvent *key) const
 {
     if (!FCommandMenu)
         return nullptr;
-    const QKeySequence pressed(QKeyCombination::fromCombined(
-        key->keyCombination().toCombined() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier)));
+    // The keypad's keys and a layout switch count as the plain key.
+    const QKeyCombination combination = key->keyCombination();
+    const QKeySequence pressed(QKeyCombination(
+        combination.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+        combination.key()));
     for (QAction *action : FCommandMenu->actions()) {
         if (action->shortcuts().contains(pressed))
             return action;

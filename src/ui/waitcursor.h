@@ -2,6 +2,7 @@
 // seconds during which the window takes no input.
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScopeGuard>
 

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <sys/stat.h>
@@ -30,9 +30,8 @@ bool writeFile(const QString &name, const QByteArray &content)
 
 TMakeName fileHolding(const QByteArray &content)
 {
-    return [content](const QString &name, const QTemporaryDir &) {
-        return writeFile(name, content);
-    };
+    return
+        [content](const QString &name, const QTemporaryDir &) { return writeFile(name, content); };
 }
 
 struct ReadRegularFileRow
@@ -74,7 +73,9 @@ const ReadRegularFileRow kRows[] = {
         },
         std::nullopt },
     { "LinkToADevice",
-        [](const QString &name, const QTemporaryDir &) { return QFile::link(u"/dev/zero"_s, name); },
+        [](const QString &name, const QTemporaryDir &) {
+            return QFile::link(u"/dev/zero"_s, name);
+        },
         std::nullopt },
     { "LinkToARegularFile",
         [](const QString &name, const QTemporaryDir &folder) {
