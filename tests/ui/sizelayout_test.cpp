@@ -1,6 +1,7 @@
 // Where the size group's rows stand in each size mode, as the user sees
-// them: the rows of the mode shown inside the group, clear of its option
-// buttons and of each other, and the first row's caption.
+// them: the rows of the mode shown inside the group, their label, box and
+// spin button clear of the option buttons and of each other, and the first
+// row's caption.
 #include "mainwindowfixture.h"
 
 #include <QGroupBox>
@@ -50,9 +51,14 @@ TEST_P(SizeLayoutTest, RowsOfTheModeShowInsideTheGroupClearOfEachOther)
     auto *group = control<QGroupBox>("grpSizeOpt");
     const QRect inside = group->contentsRect();
 
+    // What each option button draws: its mark and its caption.
     std::vector<QRect> taken;
-    for (const char *button : { "rdoSameSize", "rdoRandSize" })
-        taken.push_back(geometryIn(group, control<QWidget>(button)));
+    for (const char *name : { "rdoSameSize", "rdoRandSize" }) {
+        auto *button = control<QWidget>(name);
+        QRect drawn = geometryIn(group, button);
+        drawn.setWidth(qMin(button->width(), button->sizeHint().width()));
+        taken.push_back(drawn);
+    }
     for (const char *name : { "pnlFont", "pnlMin" }) {
         auto *panel = control<QWidget>(name);
         const bool shown = std::find_if(row.shownRows.begin(), row.shownRows.end(),
@@ -61,13 +67,13 @@ TEST_P(SizeLayoutTest, RowsOfTheModeShowInsideTheGroupClearOfEachOther)
         EXPECT_EQ(panel->isVisible(), shown) << name;
         if (!shown)
             continue;
-        const QRect rect = geometryIn(group, panel);
-        EXPECT_TRUE(inside.contains(rect)) << name;
-        for (const QRect &other : taken)
-            EXPECT_FALSE(rect.intersects(other)) << name;
-        for (QWidget *part : panel->findChildren<QWidget *>())
-            EXPECT_TRUE(panel->rect().contains(part->geometry())) << qPrintable(part->objectName());
-        taken.push_back(rect);
+        for (QWidget *part : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect rect = geometryIn(group, part);
+            EXPECT_TRUE(inside.contains(rect)) << qPrintable(part->objectName());
+            for (const QRect &other : taken)
+                EXPECT_FALSE(rect.intersects(other)) << qPrintable(part->objectName());
+            taken.push_back(rect);
+        }
     }
     EXPECT_EQ(control<QLabel>("lblFontSize")->text(), QString::fromUtf16(row.caption));
 }

@@ -208,8 +208,9 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(expected.size()));
     const std::vector<qsizetype> starts = graphemeStarts(expected);
-    if (row.cycle)
+    if (row.cycle) {
         ASSERT_EQ(std::strlen(row.faces), starts.size() - 1);
+    }
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         const QTextCharFormat &first = formats[std::size_t(starts[k])];
         // A character is styled as one unit: all of its code units alike.

@@ -100,9 +100,10 @@ TEST_F(MainWindowTest, EveryShownControlLiesInsideItsParentAndClearOfTheOthers)
             EXPECT_TRUE(parent->rect().contains(control->geometry())) << qPrintable(
                 control->objectName()) << " sticks out of " << qPrintable(parent->objectName());
             for (QWidget *other : controls) {
-                if (other != control)
-                    EXPECT_FALSE(control->geometry().intersects(other->geometry())) << qPrintable(
-                        control->objectName()) << " overlaps " << qPrintable(other->objectName());
+                if (other == control)
+                    continue;
+                EXPECT_FALSE(control->geometry().intersects(other->geometry())) << qPrintable(
+                    control->objectName()) << " overlaps " << qPrintable(other->objectName());
             }
             parents.append(control);
             ++checked;
@@ -668,8 +669,9 @@ TEST_P(PasteTest, CtrlVPastesTheRichestFormAtTheCaretReplacingTheSelection)
     QTextCursor at = editor->textCursor();
     at.setPosition(1);
     EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), row.family);
-    if (row.points > 0)
+    if (row.points > 0) {
         EXPECT_EQ(at.charFormat().fontPointSize(), row.points);
+    }
 }
 
 const QString kSerifXy = u"<span style=\"font-family:'DejaVu Serif'; font-size:23pt\">XY</span>"_s;
