@@ -229,7 +229,9 @@ bool TfrmZindle::FormClose()
 void TfrmZindle::keyPressEvent(QKeyEvent *event)
 {
     // The dialog keys: Enter presses the default button, Esc the cancel
-    // button. Keys reach this point only when the focused control left them.
+    // button: Cancel while a run is under way, as in a progress dialog, and
+    // Done otherwise. Keys reach this point only when the focused control
+    // left them.
     // Only the bare key counts, as in a dialog: Ctrl+Enter or Shift+Esc
     // presses nothing (the keypad's Enter carries the keypad modifier).
     if (!isDialogKey(event)) {
@@ -243,11 +245,13 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
             cmdRedo->click();
         event->accept();
         return;
-    case Qt::Key_Escape:
-        if (cmdDone->isVisible() && cmdDone->isEnabled())
-            cmdDone->click();
+    case Qt::Key_Escape: {
+        QPushButton *cancelButton = grpWorking->isVisible() ? cmdCancel : cmdDone;
+        if (cancelButton->isVisible() && cancelButton->isEnabled())
+            cancelButton->click();
         event->accept();
         return;
+    }
     default:
         QWidget::keyPressEvent(event);
     }

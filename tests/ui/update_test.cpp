@@ -396,6 +396,12 @@ class RunEndTest : public UpdateTest, public testing::WithParamInterface<TEndCas
 {
 public:
     static void cancelClick(UpdateTest &test) { QTest::mouseClick(test.cancel, Qt::LeftButton); }
+    // Esc presses the button on screen, Cancel, and leaves the window open.
+    static void escapeKey(UpdateTest &test)
+    {
+        test.useFonts->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(test.useFonts, Qt::Key_Escape);
+    }
     static void emptySelectedList(UpdateTest &test)
     {
         test.useFonts->selectAll();
@@ -417,6 +423,7 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
         pressUpdate();
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
+    EXPECT_TRUE(window->isVisible());
     expectIdleWithoutSelection();
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_FALSE(formats.empty());
@@ -427,6 +434,7 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
 INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
     testing::Values(TEndCase { "RunToItsEnd", nullptr, true },
         TEndCase { "Cancel", &RunEndTest::cancelClick, false },
+        TEndCase { "EscapeKey", &RunEndTest::escapeKey, false },
         TEndCase { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
     [](const testing::TestParamInfo<TEndCase> &info) { return std::string(info.param.name); });
 
@@ -670,11 +678,6 @@ public:
     {
         QTest::mouseClick(test.control<QPushButton>("cmdDone"), Qt::LeftButton);
     }
-    static void escapeKey(UpdateTest &test)
-    {
-        test.useFonts->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(test.useFonts, Qt::Key_Escape);
-    }
     static void closeBox(UpdateTest &test) { test.window->close(); }
 };
 
@@ -701,7 +704,6 @@ TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
 
 INSTANTIATE_TEST_SUITE_P(Update, CloseDuringRunTest,
     testing::Values(TCloseCase { "DoneButton", &CloseDuringRunTest::doneClick },
-        TCloseCase { "EscapeKey", &CloseDuringRunTest::escapeKey },
         TCloseCase { "CloseBox", &CloseDuringRunTest::closeBox }),
     [](const testing::TestParamInfo<TCloseCase> &info) { return std::string(info.param.name); });
 
