@@ -8,6 +8,8 @@
 #include "zindle.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -25,7 +27,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -127,6 +131,23 @@ public:
     {
         return editor->isHidden() && label->isHidden() && !working->isHidden()
             && !redo->isEnabled();
+    }
+
+    // Handles events as the window's own loop does until done() holds, or
+    // the deadline passes. QTest::qWaitFor sleeps between its passes, which
+    // would let a long run take one step per sleep.
+    template<typename Done> bool runEventsUntil(Done done, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        // Wakes the loop now and then, also when no event comes.
+        QTimer tick;
+        tick.start(100);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
     }
 
     // Starts a run over a long text and waits until it is under way.
@@ -565,6 +586,72 @@ TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
     // What came before the latest Update is no longer kept.
     EXPECT_FALSE(editor->document()->isUndoAvailable());
 }
+
+struct TUndoAfterCancelCase
+{
+    const char *name;
+    qsizetype length;
+    // The bar's value at which Cancel is pressed; below 0 it is pressed
+    // before the run's first step can have run.
+    int cancelAt;
+};
+
+void PrintTo(const TUndoAfterCancelCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class UndoAfterCancelTest : public UpdateTest,
+                            public testing::WithParamInterface<TUndoAfterCancelCase>
+{
+};
+
+TEST_P(UndoAfterCancelTest, FirstUndoTakesBackTheFontsTheSecondGivesBackTheStyledText)
+{
+    const TUndoAfterCancelCase &row = GetParam();
+    if (!fontsReady())
+        return;
+    control<QRadioButton>("rdoRnd")->click();
+    control<QRadioButton>("rdoRandSize")->click();
+    editor->setPlainText(longText(row.length));
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 300000));
+    const QString text = editor->toPlainText();
+    const std::vector<QTextCharFormat> styled = unitFormats(editor);
+
+    if (row.cancelAt < 0) {
+        redo->click();
+        cancel->click();
+    } else {
+        pressUpdate();
+        ASSERT_TRUE(runEventsUntil([&] { return bar->value() >= row.cancelAt; }, 300000));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 60000));
+
+    // Undo from the keyboard, wherever the end of the run left the focus.
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->toPlainText(), text);
+    const std::vector<QTextCharFormat> prepared = unitFormats(editor);
+    const auto firstStyled = std::find_if(prepared.begin(), prepared.end(), isStyled);
+    EXPECT_EQ(firstStyled, prepared.end())
+        << "character " << (firstStyled - prepared.begin()) << " keeps the cancelled run's font";
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->toPlainText(), text);
+    EXPECT_TRUE(unitFormats(editor) == styled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, UndoAfterCancelTest,
+    testing::Values(TUndoAfterCancelCase { "BeforeTheFirstStep", 3000, -1 },
+        TUndoAfterCancelCase { "ShortTextHalfWay", 3000, 50 },
+        TUndoAfterCancelCase { "LongTextEarly", 60000, 5 },
+        TUndoAfterCancelCase { "LongTextNearTheEnd", 60000, 90 }),
+    [](const testing::TestParamInfo<TUndoAfterCancelCase> &info) {
+        return std::string(info.param.name);
+    });
 
 // ------------------------------------------------- shaping after a run
 
