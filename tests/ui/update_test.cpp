@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
@@ -34,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace zindle {
@@ -508,6 +510,49 @@ TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(300));
     EXPECT_TRUE(isStyled(formats.back()));
+}
+
+TEST_F(UpdateTest, MainThreadTimerKeepsFiringDuringARun)
+{
+    if (!fontsReady())
+        return;
+    // A timer of the main thread is served by the same event loop as paint
+    // and input: while it keeps firing, the window stays alive between the
+    // run's steps. The bounds leave room for a loaded machine, which holds
+    // any thread back now and then (on two busy cores a bare 10 ms timer
+    // alone shows gaps of 50 ms): the typical gap stays under 50 ms, and
+    // none freezes the window for a second.
+    constexpr std::size_t kGaps = 50;
+    std::vector<qint64> gaps;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!isWorking() || gaps.size() >= kGaps)
+            return;
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            gaps.push_back(now - last);
+        last = now;
+    });
+    editor->setPlainText(longText(100000));
+    clock.start();
+    timer.start();
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([&] { return gaps.size() >= kGaps || isIdle(); }, 120000));
+    ASSERT_EQ(gaps.size(), kGaps) << "the run ended before the timer had fired often enough";
+    EXPECT_TRUE(isWorking());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
+
+    std::sort(gaps.begin(), gaps.end());
+    const std::string spread = "gaps in ms: median " + std::to_string(gaps[gaps.size() / 2])
+        + ", 90% under " + std::to_string(gaps[gaps.size() * 9 / 10]) + ", longest "
+        + std::to_string(gaps.back());
+    EXPECT_LT(gaps[gaps.size() / 2], 50) << spread;
+    EXPECT_LT(gaps.back(), 1000) << spread;
+    RecordProperty("gaps", spread);
 }
 
 TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
