@@ -10,8 +10,9 @@
 // Between beginRun() and endRun() the view keeps one edit block open on the
 // document: a separate format change of a long paragraph re-lays out the whole
 // paragraph, while inside one block the layout is done once at its end. The
-// run's format changes form one undo step. If the document is destroyed
-// during a run, every operation does nothing.
+// run's format changes form one undo step, also when a Cancel came before
+// the first of them. If the document is destroyed during a run, every
+// operation does nothing.
 //
 // The layout is also held off while the run goes (holdLayout()): Qt does not
 // lay out a document whose page has no size, and every format change of a

@@ -186,12 +186,16 @@ bool TfrmZindle::FormClose()
 void TfrmZindle::keyPressEvent(QKeyEvent *event)
 {
     // The dialog keys: Enter presses the default button, Esc the cancel
-    // button. Keys reach this point only when the focused control left them.
+    // button: Cancel while a run is under way, as in a progress dialog, and
+    // Done otherwise. Keys reach this point only when the focused control
+    // left them.
     if (!isDialogKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    QPushButton *button = event->key() == Qt::Key_Escape ? ui->cmdDone : ui->cmdRedo;
+    QPushButton *button = ui->cmdRedo;
+    if (event->key() == Qt::Key_Escape)
+        button = ui->grpWorking->isVisible() ? ui->cmdCancel : ui->cmdDone;
     if (button->isVisible() && button->isEnabled())
         button->click();
     event->accept();

@@ -8,8 +8,10 @@
 #include "stylingprogress.h"
 #include "threadzindle.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -472,6 +474,26 @@ TEST(StylingRun, ZeroLengthStylesNothingAndCompletes)
 {
     const auto record = runStyling(u"abc"_s, f123(), RunOptions().ofLength(0));
     EXPECT_TRUE(record->stepPositions.empty());
+    expectCleanEnd(*record);
+}
+
+TEST(StylingRun, StepsGoOnOneAtATimeInsideAModalLoop)
+{
+    // A modal dialog shown during a run takes the main thread's events in a
+    // loop of its own; the run goes on inside it.
+    const auto record = startStyling(QString(100000, u'x'), f123(), {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->stepPositions.size() >= 10; }));
+    const std::size_t before = record->stepPositions.size();
+    QEventLoop modal;
+    record->afterStep = [&](RunRecord &r, quint32) {
+        if (r.stepPositions.size() >= before + 100)
+            modal.quit();
+    };
+    QTimer::singleShot(20000, &modal, &QEventLoop::quit);
+    modal.exec();
+    EXPECT_GE(record->stepPositions.size(), before + 100);
+    record->worker->stopAndWait();
+    awaitDestruction(*record);
     expectCleanEnd(*record);
 }
 

@@ -8,6 +8,9 @@
 #include "zindle.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -25,12 +28,15 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <cstring>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace zindle {
@@ -128,6 +134,23 @@ public:
     {
         return editor->isHidden() && label->isHidden() && !working->isHidden()
             && !redo->isEnabled();
+    }
+
+    // Handles events as the window's own loop does until done() holds, or
+    // the deadline passes. QTest::qWaitFor sleeps between its passes, which
+    // would let a long run take one step per sleep.
+    template<typename Done> bool runEventsUntil(Done done, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        // Wakes the loop now and then, also when no event comes.
+        QTimer tick;
+        tick.start(100);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
     }
 
     // Starts a run over a long text and waits until it is under way.
@@ -398,6 +421,12 @@ class RunEndTest : public UpdateTest, public testing::WithParamInterface<EndRow>
 {
 public:
     static void cancelClick(UpdateTest &test) { QTest::mouseClick(test.cancel, Qt::LeftButton); }
+    // Esc presses the button on screen, Cancel, and leaves the window open.
+    static void escapeKey(UpdateTest &test)
+    {
+        test.useFonts->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(test.useFonts, Qt::Key_Escape);
+    }
     static void emptySelectedList(UpdateTest &test)
     {
         test.useFonts->selectAll();
@@ -419,6 +448,7 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
         pressUpdate();
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
+    EXPECT_TRUE(window->isVisible());
     expectIdleWithoutSelection();
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_FALSE(formats.empty());
@@ -429,6 +459,7 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
 INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
     testing::Values(EndRow { "RunToItsEnd", nullptr, true },
         EndRow { "Cancel", &RunEndTest::cancelClick, false },
+        EndRow { "EscapeKey", &RunEndTest::escapeKey, false },
         EndRow { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
     [](const testing::TestParamInfo<EndRow> &info) { return std::string(info.param.name); });
 
@@ -481,6 +512,49 @@ TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(300));
     EXPECT_TRUE(isStyled(formats.back()));
+}
+
+TEST_F(UpdateTest, MainThreadTimerKeepsFiringDuringARun)
+{
+    if (!fontsReady())
+        return;
+    // A timer of the main thread is served by the same event loop as paint
+    // and input: while it keeps firing, the window stays alive between the
+    // run's steps. The bounds leave room for a loaded machine, which holds
+    // any thread back now and then (on two busy cores a bare 10 ms timer
+    // alone shows gaps of 50 ms): the typical gap stays under 50 ms, and
+    // none freezes the window for a second.
+    constexpr std::size_t kGaps = 50;
+    std::vector<qint64> gaps;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!isWorking() || gaps.size() >= kGaps)
+            return;
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            gaps.push_back(now - last);
+        last = now;
+    });
+    editor->setPlainText(longText(100000));
+    clock.start();
+    timer.start();
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([&] { return gaps.size() >= kGaps || isIdle(); }, 120000));
+    ASSERT_EQ(gaps.size(), kGaps) << "the run ended before the timer had fired often enough";
+    EXPECT_TRUE(isWorking());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
+
+    std::sort(gaps.begin(), gaps.end());
+    const std::string spread = "gaps in ms: median " + std::to_string(gaps[gaps.size() / 2])
+        + ", 90% under " + std::to_string(gaps[gaps.size() * 9 / 10]) + ", longest "
+        + std::to_string(gaps.back());
+    EXPECT_LT(gaps[gaps.size() / 2], 50) << spread;
+    EXPECT_LT(gaps.back(), 1000) << spread;
+    RecordProperty("gaps", spread);
 }
 
 TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
@@ -559,6 +633,72 @@ TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
     // What came before the latest Update is no longer kept.
     EXPECT_FALSE(editor->document()->isUndoAvailable());
 }
+
+struct UndoAfterCancelRow
+{
+    const char *name;
+    qsizetype length;
+    // The bar's value at which Cancel is pressed; below 0 it is pressed
+    // before the run's first step can have run.
+    int cancelAt;
+};
+
+void PrintTo(const UndoAfterCancelRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class UndoAfterCancelTest : public UpdateTest,
+                            public testing::WithParamInterface<UndoAfterCancelRow>
+{
+};
+
+TEST_P(UndoAfterCancelTest, FirstUndoTakesBackTheFontsTheSecondGivesBackTheStyledText)
+{
+    const UndoAfterCancelRow &row = GetParam();
+    if (!fontsReady())
+        return;
+    control<QRadioButton>("rdoRnd")->click();
+    control<QRadioButton>("rdoRandSize")->click();
+    editor->setPlainText(longText(row.length));
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 300000));
+    const QString text = editor->toPlainText();
+    const std::vector<QTextCharFormat> styled = unitFormats(editor);
+
+    if (row.cancelAt < 0) {
+        redo->click();
+        cancel->click();
+    } else {
+        pressUpdate();
+        ASSERT_TRUE(runEventsUntil([&] { return bar->value() >= row.cancelAt; }, 300000));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 60000));
+
+    // Undo from the keyboard, wherever the end of the run left the focus.
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->toPlainText(), text);
+    const std::vector<QTextCharFormat> prepared = unitFormats(editor);
+    const auto firstStyled = std::find_if(prepared.begin(), prepared.end(), isStyled);
+    EXPECT_EQ(firstStyled, prepared.end())
+        << "character " << (firstStyled - prepared.begin()) << " keeps the cancelled run's font";
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->toPlainText(), text);
+    EXPECT_TRUE(unitFormats(editor) == styled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, UndoAfterCancelTest,
+    testing::Values(UndoAfterCancelRow { "BeforeTheFirstStep", 3000, -1 },
+        UndoAfterCancelRow { "ShortTextHalfWay", 3000, 50 },
+        UndoAfterCancelRow { "LongTextEarly", 60000, 5 },
+        UndoAfterCancelRow { "LongTextNearTheEnd", 60000, 90 }),
+    [](const testing::TestParamInfo<UndoAfterCancelRow> &info) {
+        return std::string(info.param.name);
+    });
 
 // ------------------------------------------------- shaping after a run
 
@@ -672,11 +812,6 @@ public:
     {
         QTest::mouseClick(test.control<QPushButton>("cmdDone"), Qt::LeftButton);
     }
-    static void escapeKey(UpdateTest &test)
-    {
-        test.useFonts->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(test.useFonts, Qt::Key_Escape);
-    }
     static void closeBox(UpdateTest &test) { test.window->close(); }
 };
 
@@ -703,7 +838,6 @@ TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
 
 INSTANTIATE_TEST_SUITE_P(Update, CloseDuringRunTest,
     testing::Values(CloseRow { "DoneButton", &CloseDuringRunTest::doneClick },
-        CloseRow { "EscapeKey", &CloseDuringRunTest::escapeKey },
         CloseRow { "CloseBox", &CloseDuringRunTest::closeBox }),
     [](const testing::TestParamInfo<CloseRow> &info) { return std::string(info.param.name); });
 
