@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, then builds and runs the whole test suite twice: once in the
-# development build and once under AddressSanitizer and UBSan.
+# development build and once under AddressSanitizer and UBSan; then the
+# Windows stage when its toolchain is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -17,3 +18,12 @@ for preset in dev asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset"
 done
+
+# The Windows build, under Wine, where its toolchain is cached or a prebuilt
+# copy of it is at hand; otherwise one line says how to get it.
+if scripts/windows/toolchain.sh --check; then
+  echo "=== windows build and tests ==="
+  scripts/windows/test.sh
+else
+  echo "=== windows stage skipped: no Windows toolchain; build it once with scripts/windows/toolchain.sh ==="
+fi
