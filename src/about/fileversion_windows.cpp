@@ -1,6 +1,8 @@
 // The file version from a Windows executable's version resource.
 #include "fileversion.h"
 
+#include "regularfile.h"
+
 #include <QDir>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@ namespace zindle {
 
 std::optional<TFileVersion> readFileVersion(const QString &fileName)
 {
-    if (fileName.isEmpty())
+    // Only a regular file is handed to the version API, which would open a
+    // pipe or a device as readily.
+    if (fileName.isEmpty() || !TRegularFile::open(fileName))
         return std::nullopt;
     const std::wstring path = QDir::toNativeSeparators(fileName).toStdWString();
     DWORD unused = 0;

@@ -1,5 +1,4 @@
 #include "econverterror.h"
-#include "lenientstrtoint.h"
 #include "strtoint.h"
 
 #include <QString>
