@@ -120,9 +120,28 @@ build_qtbase() {
   local src b t0
   src=$(srcdir qt6-base); b=$root/build/qtbase
   # Without Direct2D, Qt Gui leaves out the DirectWrite font database the windows plugin refers to.
-  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
-    "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"
-  rm -rf "$b"; mkdir -p "$b"; t0=$(date +%s)
+  local integration=$src/src/plugins/platforms/windows/qwindowsintegration.cpp
+  if grep -q '^#if QT_CONFIG(directwrite3)$' "$integration"; then
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
+  fi
+  t0=$(date +%s)
+  # A build that was cut short goes on where it stopped.
+  if [ -e "$b/build.ninja" ]; then
+    log "resuming the qtbase build in $b"
+  else
+    rm -rf "$b"; mkdir -p "$b"
+    configure_qtbase "$src" "$b"
+  fi
+  log "building qtbase (-j$jobs)"
+  quiet ninja -C "$b" -j"$jobs" >>"$root/qtbase-build.log" 2>&1 \
+    || { tail -30 "$root/qtbase-build.log" >&2; exit 1; }
+  quiet cmake --install "$b" >"$root/qtbase-install.log" 2>&1
+  echo "qtbase: $(($(date +%s) - t0)) s" >>"$root/times.txt"
+  touch "$root/stamp-qtbase"
+}
+
+configure_qtbase() { # source build
+  local src=$1 b=$2
   log "configuring qtbase"
   # tabletevent: Debian's tarball drops src/3rdparty/wintab; androiddeployqt: Debian's cross patch turns it on
   quiet cmake -S "$src" -B "$b" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$tc" \
@@ -139,12 +158,6 @@ build_qtbase() {
     -DFEATURE_png=ON -DFEATURE_system_png=OFF -DFEATURE_jpeg=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
     >"$root/qtbase-configure.log" 2>&1
-  log "building qtbase (-j$jobs)"
-  quiet ninja -C "$b" -j"$jobs" >"$root/qtbase-build.log" 2>&1 \
-    || { tail -30 "$root/qtbase-build.log" >&2; exit 1; }
-  quiet cmake --install "$b" >"$root/qtbase-install.log" 2>&1
-  echo "qtbase: $(($(date +%s) - t0)) s" >>"$root/times.txt"
-  touch "$root/stamp-qtbase"
 }
 
 build_qtsvg() {

@@ -4,9 +4,9 @@
 #include "formfonts.h"
 #include "linklabel.h"
 #include "mailrequest.h"
+#include "makerinfo.h"
 #include "openweblink.h"
 #include "runningprogram.h"
-#include "makerinfo.h"
 #include "ui_aboutdia.h"
 #include "wait.h"
 

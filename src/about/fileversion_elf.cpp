@@ -1,6 +1,5 @@
 // The file version from the note in an ELF executable (versionnote.h).
 #include "fileversion.h"
-
 #include "regularfile.h"
 #include "versionnote.h"
 

@@ -1,6 +1,5 @@
 // The file version from a Windows executable's version resource.
 #include "fileversion.h"
-
 #include "regularfile.h"
 
 #include <QDir>

@@ -1,5 +1,4 @@
 #include "openweblink.h"
-
 #include "weblink.h"
 
 #include <QDesktopServices>

@@ -1,14 +1,12 @@
-#include "simplemapi.h"
-
 #include "mailprogram.h"
+#include "simplemapi.h"
 
 #include <QByteArray>
 #include <array>
+#include <mapi.h>
 #include <optional>
 #include <string>
 #include <windows.h>
-
-#include <mapi.h>
 
 namespace zindle {
 

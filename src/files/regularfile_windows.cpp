@@ -30,7 +30,8 @@ std::optional<TRegularFile> TRegularFile::open(const QString &fileName)
         return std::nullopt;
     }
     // The C run-time's descriptor owns the handle from here on.
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    const int descriptor
+        = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor < 0) {
         CloseHandle(handle);
         return std::nullopt;

@@ -15,8 +15,8 @@ class QTextCursor;
 namespace zindle {
 
 // RTF first, under the system's name for it (rtfclipboardformat.h).
-inline const QStringList kClipboardFormats { rtfClipboardFormat(),
-    QStringLiteral("text/html"), QStringLiteral("text/plain") };
+inline const QStringList kClipboardFormats { rtfClipboardFormat(), QStringLiteral("text/html"),
+    QStringLiteral("text/plain") };
 
 // A new QMimeData with the three forms of the cursor's selection; the caller
 // (usually the clipboard) takes ownership.

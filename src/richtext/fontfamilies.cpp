@@ -1,7 +1,7 @@
 #include "fontfamilies.h"
 
-#include "familynames.h"
 #include "familynameindex.h"
+#include "familynames.h"
 
 #include <QFontDatabase>
 #include <QSet>

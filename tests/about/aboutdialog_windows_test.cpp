@@ -89,7 +89,8 @@ TEST(AboutDialogOnWindows, EmailLinkReachesSimpleMapiWhileTheWaitWindowShows)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "MAPISendMail was not called";
     const QStringList received = QString::fromLatin1(file.readAll()).split(u'\n');
-    EXPECT_TRUE(received.contains(u"message.lpszSubject=Zindle"_s)) << received.join(u' ').toStdString();
+    EXPECT_TRUE(received.contains(u"message.lpszSubject=Zindle"_s))
+        << received.join(u' ').toStdString();
     EXPECT_TRUE(received.contains(u"recips[0].lpszAddress=hello@zindle.app"_s));
     EXPECT_TRUE(received.contains(u"flFlags=9"_s));
     EXPECT_EQ(watcher.shown, 1);

@@ -10,10 +10,9 @@
 // as they arrived (the ANSI code page), "(null)" for a null pointer.
 #include <cstdio>
 #include <cstdlib>
+#include <mapi.h>
 #include <string>
 #include <windows.h>
-
-#include <mapi.h>
 
 namespace {
 
@@ -83,8 +82,8 @@ void logRecipient(TLog &log, const std::string &prefix, const MapiRecipDesc &rec
 
 } // namespace
 
-extern "C" __declspec(dllexport) ULONG WINAPI MAPISendMail(
-    LHANDLE lhSession, ULONG_PTR ulUIParam, lpMapiMessage lpMessage, FLAGS flFlags, ULONG ulReserved)
+extern "C" __declspec(dllexport) ULONG WINAPI MAPISendMail(LHANDLE lhSession, ULONG_PTR ulUIParam,
+    lpMapiMessage lpMessage, FLAGS flFlags, ULONG ulReserved)
 {
     TLog log;
     log.number("lhSession", lhSession);

@@ -67,8 +67,8 @@ void addRecipient(QStringList &lines, const QString &prefix, const TExpectedReci
 // (a test has none), flags MAPI_LOGON_UI | MAPI_DIALOG, the records as filled.
 QStringList expectedCall(const TMapiRow &row)
 {
-    QStringList lines { u"lhSession=0"_s, u"ulUIParam=(null)"_s, u"flFlags=9"_s,
-        u"ulReserved=0"_s, u"lpMessage=(set)"_s, u"message.ulReserved=0"_s,
+    QStringList lines { u"lhSession=0"_s, u"ulUIParam=(null)"_s, u"flFlags=9"_s, u"ulReserved=0"_s,
+        u"lpMessage=(set)"_s, u"message.ulReserved=0"_s,
         u"message.lpszSubject="_s + text(row.subject),
         u"message.lpszNoteText="_s + text(row.noteText), u"message.lpszMessageType=(null)"_s,
         u"message.lpszDateReceived=(null)"_s, u"message.lpszConversationID=(null)"_s,
@@ -115,8 +115,8 @@ protected:
 
     static int send(const TMailFields &f)
     {
-        return SendMailMessage(f.subject, f.body, f.attachment, f.fromName, f.fromAddress,
-            f.toName, f.toAddress, f.ccName, f.ccAddress, f.bccName, f.bccAddress);
+        return SendMailMessage(f.subject, f.body, f.attachment, f.fromName, f.fromAddress, f.toName,
+            f.toAddress, f.ccName, f.ccAddress, f.bccName, f.bccAddress);
     }
 
     QString logPath() const { return FDir.filePath(u"mapi.log"_s); }
@@ -166,8 +166,8 @@ const TMapiRow kMapiRows[] = {
     { "NamesWithoutAddressesAreLeftOut", { .fromName = u"From"_s, .bccName = u"Bcc"_s }, nullptr,
         nullptr, std::nullopt, {}, nullptr },
     { "OriginatorAndText",
-        { .body = u"Hello"_s, .fromName = u"Me"_s, .fromAddress = u"me@example.org"_s },
-        nullptr, "Hello", TExpectedRecip { 0, "Me", "me@example.org" }, {}, nullptr },
+        { .body = u"Hello"_s, .fromName = u"Me"_s, .fromAddress = u"me@example.org"_s }, nullptr,
+        "Hello", TExpectedRecip { 0, "Me", "me@example.org" }, {}, nullptr },
     { "Attachment", { .attachment = u"C:\\notes\\a.txt"_s }, nullptr, nullptr, std::nullopt, {},
         "C:\\notes\\a.txt" },
 };
