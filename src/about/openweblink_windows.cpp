@@ -3,9 +3,12 @@
 
 #include <QUrl>
 #include <QWidget>
-#include <shellapi.h>
 #include <string>
+// clang-format off
+// shellapi.h uses the types that windows.h defines, so it comes after it.
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace zindle {
 

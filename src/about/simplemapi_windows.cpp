@@ -3,10 +3,13 @@
 
 #include <QByteArray>
 #include <array>
-#include <mapi.h>
 #include <optional>
 #include <string>
+// clang-format off
+// mapi.h uses the types that windows.h defines, so it comes after it.
 #include <windows.h>
+#include <mapi.h>
+// clang-format on
 
 namespace zindle {
 

@@ -10,9 +10,12 @@
 // as they arrived (the ANSI code page), "(null)" for a null pointer.
 #include <cstdio>
 #include <cstdlib>
-#include <mapi.h>
 #include <string>
+// clang-format off
+// mapi.h uses the types that windows.h defines, so it comes after it.
 #include <windows.h>
+#include <mapi.h>
+// clang-format on
 
 namespace {
 

@@ -20,11 +20,11 @@ namespace {
 
 struct TMailFields
 {
-    QString subject, body, attachment;
-    QString fromName, fromAddress;
-    QString toName, toAddress;
-    QString ccName, ccAddress;
-    QString bccName, bccAddress;
+    QString subject {}, body {}, attachment {};
+    QString fromName {}, fromAddress {};
+    QString toName {}, toAddress {};
+    QString ccName {}, ccAddress {};
+    QString bccName {}, bccAddress {};
 };
 
 struct TExpectedRecip

@@ -85,10 +85,12 @@ TEST_P(SettingsLocationOnWindows, ReadsAndWritesTheRightFile)
     const QString appData = dir.filePath(u"AppData/Roaming"_s);
     const QString beside = program + u"/ZoroDad.ini"_s;
     const QString inAppData = appData + u"/Zindle/ZoroDad.ini"_s;
-    if (row.fileBesideProgram)
+    if (row.fileBesideProgram) {
         ASSERT_NO_FATAL_FAILURE(touch(beside));
-    if (row.fileInAppData)
+    }
+    if (row.fileInAppData) {
         ASSERT_NO_FATAL_FAILURE(touch(inAppData));
+    }
 
     const TSettingsFiles files = settingsFilesFor(program, appData);
     EXPECT_EQ(files.read, row.readsBesideProgram ? beside : inAppData);
