@@ -2,7 +2,7 @@
 # Sets up, then builds and runs the whole test suite twice: the full preset
 # (the development build's tests plus LibreOffice, Chromium and the Debian
 # package, which is installed as root) and once under AddressSanitizer and
-# UBSan.
+# UBSan; then the Windows stage when its toolchain is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -19,3 +19,12 @@ for preset in full asan; do
   echo "=== $preset tests ==="
   ctest --preset "$preset"
 done
+
+# The Windows build, under Wine, where its toolchain is cached or a prebuilt
+# copy of it is at hand; otherwise one line says how to get it.
+if scripts/windows/toolchain.sh --check; then
+  echo "=== windows build and tests ==="
+  scripts/windows/test.sh
+else
+  echo "=== windows stage skipped: no Windows toolchain; build it once with scripts/windows/toolchain.sh ==="
+fi

@@ -3,7 +3,8 @@
 // This is the part of the reading that speaks to the system: a named pipe
 // must not hold the caller in open(), and only a regular file is taken (a
 // device such as /dev/zero never ends; a symbolic link counts as what it
-// points to). regularfile.cpp does it with POSIX calls.
+// points to). regularfile_posix.cpp does it with POSIX calls,
+// regularfile_windows.cpp with CreateFileW and GetFileType.
 #pragma once
 
 #include <QString>
@@ -30,7 +31,8 @@ public:
     // Reads up to maxBytes into data: the count read, 0 at the end of the
     // file, -1 on an error.
     qint64 read(char *data, qint64 maxBytes);
-    // The open file descriptor, for libraries that read through one.
+    // The open file descriptor (the C run-time's, on Windows), for libraries
+    // that read through one.
     int descriptor() const { return FDescriptor; }
 
 private:

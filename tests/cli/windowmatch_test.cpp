@@ -5,6 +5,7 @@
 #include "fontlistbox.h"
 #include "mainwindowfixture.h"
 #include "random.h"
+#include "rtfclipboardformat.h"
 #include "stylerun.h"
 
 #include <QClipboard>
@@ -126,7 +127,7 @@ TEST_P(WindowMatchTest, ProgramWritesTheWindowsClipboardForms)
         return;
     const QMimeData *copied = windowCopy(row);
     ASSERT_NE(copied, nullptr);
-    const QByteArray rtf = copied->data(u"text/rtf"_s);
+    const QByteArray rtf = copied->data(rtfClipboardFormat());
     const QByteArray html = copied->data(u"text/html"_s);
     ASSERT_FALSE(rtf.isEmpty());
 

@@ -5,6 +5,7 @@
 #include "fontnameorder.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rtfclipboardformat.h"
 #include "zindle.h"
 
 #include <QAction>
@@ -608,9 +609,9 @@ TEST_F(EditorMenuTest, CopyOffersRtfHtmlAndPlainTextOnly)
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->formats(),
-        (QStringList { QStringLiteral("text/rtf"), QStringLiteral("text/html"),
-            QStringLiteral("text/plain") }));
-    EXPECT_TRUE(copied->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+        (QStringList {
+            rtfClipboardFormat(), QStringLiteral("text/html"), QStringLiteral("text/plain") }));
+    EXPECT_TRUE(copied->data(rtfClipboardFormat()).startsWith("{\\rtf1"));
 }
 
 TEST_F(EditorMenuTest, MenuCopyOffersTheSameForms)
@@ -621,7 +622,7 @@ TEST_F(EditorMenuTest, MenuCopyOffersTheSameForms)
     closeMenu();
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
-    EXPECT_TRUE(copied->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(copied->hasFormat(rtfClipboardFormat()));
     EXPECT_FALSE(copied->hasFormat(QStringLiteral("text/markdown")));
     EXPECT_EQ(copied->text(), QStringLiteral("Put"));
 }
