@@ -110,9 +110,7 @@ TfrmZindle::~TfrmZindle()
 
 void TfrmZindle::configureControls()
 {
-    FRowDelegate = new TFontRowDelegate(this);
-    lstAllFonts->setItemDelegate(FRowDelegate);
-    lsUseFonts->setItemDelegate(FRowDelegate);
+    configureFontLists();
 
     spnButton->setFocusControl(txtFontSize);
     spnMinFont->setFocusControl(txtMinFont);
