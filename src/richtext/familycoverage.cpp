@@ -1,6 +1,8 @@
 #include "familycoverage.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringView>
 #include <array>
 #include <unordered_map>
@@ -33,6 +35,7 @@ bool isOwnScriptLetter(char32_t c)
     }
 }
 
+// A symbol or a number sign of its own (dingbats, emoji, Mayan numerals).
 bool isSymbol(char32_t c)
 {
     // Latin-1's few symbols (©, °) are in every text face.
@@ -43,6 +46,8 @@ bool isSymbol(char32_t c)
     case QChar::Symbol_Currency:
     case QChar::Symbol_Modifier:
     case QChar::Symbol_Other:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
         return true;
     default:
         return false;
@@ -95,8 +100,10 @@ struct TFamilyCoverage::TFiles
 
 struct TFamilyCoverage::TCharacters
 {
-    // What every file of the family carries; null when no file gives the name.
+    // What every file of the family carries, and what any of them carries;
+    // null when no file gives the name.
     TCharSetPtr common;
+    TCharSetPtr any;
 };
 
 TFamilyCoverage::TFamilyCoverage()
@@ -137,9 +144,12 @@ const TFamilyCoverage::TCharacters *TFamilyCoverage::charactersOf(const QString 
     const auto files = FFiles->charSets.find(key);
     if (files != FFiles->charSets.end() && !files->second.empty()) {
         characters->common.reset(FcCharSetCopy(files->second.front().get()));
-        for (std::size_t i = 1; i < files->second.size() && characters->common; ++i)
+        characters->any.reset(FcCharSetCopy(files->second.front().get()));
+        for (std::size_t i = 1; i < files->second.size() && characters->common; ++i) {
             characters->common.reset(
                 FcCharSetIntersect(characters->common.get(), files->second[i].get()));
+            characters->any.reset(FcCharSetUnion(characters->any.get(), files->second[i].get()));
+        }
     }
     return FFamilies.insert(key, characters)->get();
 }
@@ -156,22 +166,39 @@ bool TFamilyCoverage::covers(const QString &family, const QString &text) const
     return true;
 }
 
-QString TFamilyCoverage::sample(const QString &family) const
+QString TFamilyCoverage::sample(const QFont &face) const
 {
-    const FcCharSet *common = charactersOf(family)->common.get();
-    if (!common)
+    const QString family = face.family();
+    const FcCharSet *any = charactersOf(family)->any.get();
+    if (!any)
         return {};
+    // A character of one of the family's files that the face Qt loads for
+    // the family draws itself (with no fallback face).
+    QFont alone = face;
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(alone);
+    const auto drawn = [any, &metrics](char32_t c) {
+        return FcCharSetHasChar(any, FcChar32(c)) && metrics.inFontUcs4(c);
+    };
+    const auto drawsAll = [&drawn](const QString &text) {
+        for (const char32_t c : QStringView(text).toUcs4()) {
+            if (!QChar::isSpace(c) && !drawn(c))
+                return false;
+        }
+        return true;
+    };
+
     for (const QFontDatabase::WritingSystem system : QFontDatabase::writingSystems(family)) {
         if (!writingSystemShowsTheFamily(system))
             continue;
         const QString text = QFontDatabase::writingSystemSample(system);
-        if (covers(family, text))
+        if (drawsAll(text))
             return text;
     }
 
     std::vector<char32_t> letters;
-    forEachCharacter(common, [&letters](char32_t c) {
-        if (isOwnScriptLetter(c))
+    forEachCharacter(any, [&](char32_t c) {
+        if (isOwnScriptLetter(c) && drawn(c))
             letters.push_back(c);
         return letters.size() < std::size_t(kSampleLetters);
     });
@@ -192,8 +219,8 @@ QString TFamilyCoverage::sample(const QString &family) const
         current.clear();
         currentCount = 0;
     };
-    forEachCharacter(common, [&](char32_t c) {
-        if (!isSymbol(c))
+    forEachCharacter(any, [&](char32_t c) {
+        if (!isSymbol(c) || !drawn(c))
             return true;
         if (c >> 8 != currentPage) {
             endPage();
@@ -205,7 +232,16 @@ QString TFamilyCoverage::sample(const QString &family) const
         return true;
     });
     endPage();
-    return fromCharacters(best);
+    if (!best.empty())
+        return fromCharacters(best);
+
+    // A symbol face that only Qt's reading of its symbol encoding draws
+    // shows its pictures for the letters of Qt's own symbol sample.
+    const QString letterSample = QFontDatabase::writingSystemSample(QFontDatabase::Symbol);
+    bool symbolEncoded = true;
+    for (const char32_t c : QStringView(letterSample).toUcs4())
+        symbolEncoded = symbolEncoded && metrics.inFontUcs4(c);
+    return symbolEncoded ? letterSample : QString();
 }
 
 } // namespace zindle

@@ -16,6 +16,8 @@
 #include <QString>
 #include <memory>
 
+class QFont;
+
 namespace zindle {
 
 class TFamilyCoverage final
@@ -31,14 +33,17 @@ public:
     // space does not count. False for a family that is not installed.
     bool covers(const QString &family, const QString &text) const;
 
-    // A few characters that show the family's own script, all of them drawn
-    // by the family; empty when it has none to show. In order of preference:
-    // Qt's sample text of the first writing system the family draws in full
-    // other than Latin (Arabic, Devanagari, Han...); else its first four
-    // letters of a script other than Latin; else the first four symbols of
-    // the 256-character page that holds most of its symbols (dingbats,
-    // emoji, musical symbols).
-    QString sample(const QString &family) const;
+    // A few characters that show the face's own script, each carried by a
+    // file of its family and drawn by the face itself; empty when it has
+    // none to show. In order of preference: Qt's sample text of the first
+    // writing system of the family other than Latin that the face draws in
+    // full (Arabic, Devanagari, Han...); else its first four letters of a
+    // script other than Latin; else the first four symbols or number signs
+    // of the 256-character page that holds most of them (dingbats, emoji,
+    // musical symbols, numerals); else, for a face that draws letters only
+    // through its symbol encoding, Qt's sample for symbol faces, which such
+    // a face draws as its pictures.
+    QString sample(const QFont &face) const;
 
 private:
     struct TCharacters;

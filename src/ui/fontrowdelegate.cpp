@@ -95,7 +95,7 @@ TFontRowDelegate::TRowMetrics TFontRowDelegate::measure(const QString &name) con
     }
 
     row.look.nameFont = defaultRowFont();
-    row.look.sample = coverage().sample(name);
+    row.look.sample = coverage().sample(own);
     const QFontMetrics nameMetrics(row.look.nameFont);
     const int nameWidth = nameMetrics.horizontalAdvance(name);
     if (row.look.sample.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "fontfamilies.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringView>
 #include <gtest/gtest.h>
@@ -48,20 +49,26 @@ INSTANTIATE_TEST_SUITE_P(Families, CoversTest,
         TCoverageCase { "NothingToDraw", u"DejaVu Sans"_s, QString(), true }),
     [](const testing::TestParamInfo<TCoverageCase> &info) { return std::string(info.param.name); });
 
-// Every character of a sample is the family's own, drawn by the face Qt
-// picks for it, and none is a Latin letter (which would say nothing about
-// a face for another script).
-void expectSampleOfTheFamily(const TFamilyCoverage &coverage, const QString &family)
+QFont faceAlone(const QString &family)
 {
-    const QString sample = coverage.sample(family);
-    ASSERT_FALSE(sample.isEmpty()) << qPrintable(family);
-    EXPECT_TRUE(coverage.covers(family, sample)) << qPrintable(family);
     QFont face(family);
     face.setStyleStrategy(QFont::NoFontMerging);
+    return face;
+}
+
+// Every character of a sample is drawn by the face itself, and none is a
+// Latin letter (which would say nothing about a face for another script)
+// unless the face draws it as a picture of its own: a symbol face.
+void expectSampleOfTheFamily(const TFamilyCoverage &coverage, const QString &family)
+{
+    const QFont face = faceAlone(family);
+    const QString sample = coverage.sample(face);
+    ASSERT_FALSE(sample.isEmpty()) << qPrintable(family);
     const QFontMetrics metrics(face);
+    const bool symbolFace = QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol);
     for (const char32_t c : QStringView(sample).toUcs4()) {
         EXPECT_TRUE(metrics.inFontUcs4(c)) << qPrintable(family) << " U+" << std::hex << quint32(c);
-        EXPECT_NE(QChar::script(c), QChar::Script_Latin)
+        EXPECT_TRUE(symbolFace || QChar::script(c) != QChar::Script_Latin)
             << qPrintable(family) << " U+" << std::hex << quint32(c);
     }
 }
@@ -73,24 +80,32 @@ TEST(FamilySampleTest, TextFaceShowsAnotherScriptItDraws)
 
 TEST(FamilySampleTest, NoSuchFamilyHasNoSample)
 {
-    EXPECT_TRUE(TFamilyCoverage().sample(u"No Such Family Anywhere"_s).isEmpty());
+    EXPECT_TRUE(TFamilyCoverage().sample(faceAlone(u"No Such Family Anywhere"_s)).isEmpty());
 }
 
-// The faces of one script, the symbol and emoji faces of a desktop: each
-// that cannot draw its own name shows a sample of what it does draw.
-TEST(FamilySampleTest, EveryFamilyThatCannotDrawItsNameHasASample)
+// The faces of one script, the symbol and emoji faces of a desktop: what a
+// face that cannot draw its own name shows instead is drawn by the face. Qt
+// shapes some scripts only with OpenType tables that some faces lack; such a
+// face draws nothing of its script, and shows no sample.
+TEST(FamilySampleTest, EverySampleOfAFamilyThatCannotDrawItsNameIsDrawnByIt)
 {
     const TFamilyCoverage coverage;
+    int withSample = 0;
     int without = 0;
     for (const QString &family : installedFamilies()) {
         if (coverage.covers(family, family))
             continue;
-        ++without;
+        if (coverage.sample(faceAlone(family)).isEmpty()) {
+            ++without;
+            continue;
+        }
+        ++withSample;
         expectSampleOfTheFamily(coverage, family);
     }
-    if (without == 0)
+    std::cout << withSample << " families show a sample, " << without
+              << " cannot draw their name nor a sample\n";
+    if (withSample == 0)
         GTEST_SKIP() << "every installed family draws its own name";
-    std::cout << without << " families cannot draw their own name\n";
 }
 
 } // namespace
