@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QStringView>
 #include <array>
-#include <unordered_map>
 #include <fontconfig/fontconfig.h>
+#include <unordered_map>
 #include <vector>
 
 namespace zindle {

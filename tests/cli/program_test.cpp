@@ -233,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseOptionTest,
         TCaseOptionCase { "Lower", "lower", u"Ünïcödé ÆØÅ \U00010400", u"ünïcödé æøå \U00010428" },
         TCaseOptionCase {
             "Mixed", "mixed", u"ÉCOLE über-ALLES \U00010428", u"École Über-alles \U00010400" }),
-    [](const testing::TestParamInfo<TCaseOptionCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TCaseOptionCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(StyleProgramTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
 {

@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
         Conversion { "NordicLetters", u"ÆØÅ"_s, u"æøå"_s },
         Conversion { "GreekAndCyrillic", u"ΑΒΓ ЖЩЮ"_s, u"αβγ жщю"_s },
         Conversion { "CapitalSharpSLowersToSharpS", u"\u1E9E"_s, u"ß"_s },
-        Conversion { "SurrogatePairLetter", u"\U00010400x\U00010401"_s, u"\U00010428x\U00010429"_s },
+        Conversion {
+            "SurrogatePairLetter", u"\U00010400x\U00010401"_s, u"\U00010428x\U00010429"_s },
         Conversion { "LoneSurrogatesStay", QString(QChar(0xD801)) + u"A"_s + QChar(0xDC00),
             QString(QChar(0xD801)) + u"a"_s + QChar(0xDC00) },
         Conversion { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
@@ -103,13 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
     testing::Values(Conversion { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
         Conversion { "DigitsPunctuationStay", u"a1!? .,z"_s, u"A1!? .,Z"_s },
         Conversion { "AGraveRises", u"\u00E0"_s, u"\u00C0"_s },
-        Conversion { "AccentedWords", u"crème brûlée, Ärger über Øl"_s,
-            u"CRÈME BRÛLÉE, ÄRGER ÜBER ØL"_s },
+        Conversion {
+            "AccentedWords", u"crème brûlée, Ärger über Øl"_s, u"CRÈME BRÛLÉE, ÄRGER ÜBER ØL"_s },
         Conversion { "YDiaeresisLeavesLatin1", u"\u0080\u00FF\u00E9"_s, u"\u0080\u0178\u00C9"_s },
         // Its upper case "SS" would lengthen the text.
         Conversion { "SharpSStays", u"stra\u00DFe"_s, u"STRA\u00DFE"_s },
         Conversion { "LigatureStays", u"\uFB01x"_s, u"\uFB01X"_s },
-        Conversion { "SurrogatePairLetter", u"\U00010428x\U00010429"_s, u"\U00010400X\U00010401"_s },
+        Conversion {
+            "SurrogatePairLetter", u"\U00010428x\U00010429"_s, u"\U00010400X\U00010401"_s },
         Conversion { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
         Conversion { "Empty", QString(), QString() }),
     rowName);

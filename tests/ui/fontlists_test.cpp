@@ -1,6 +1,5 @@
 // The two font lists: their rows, the moves by ">>" and "<<", by keys and
 // double-clicks, and the drag rules.
-#include "fontfamilies.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "mainwindowfixture.h"
@@ -8,12 +7,11 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QStringView>
 #include <QTest>
 #include <QToolButton>
-#include <QStringView>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -168,19 +166,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, MoveKeyTest,
             "Gamma", "Alpha,kilo", "beta,Delta,Gamma", true },
         TMoveKeyCase { "KeypadInsertAdds", "system", Qt::Key_Insert, Qt::KeypadModifier, "Gamma",
             "Alpha,kilo", "beta,Delta,Gamma", true },
-        TMoveKeyCase { "LeftRemovesFromTheSelectedList", "selected", Qt::Key_Left,
-            Qt::NoModifier, "Delta", "Alpha,Delta,Gamma,kilo", "beta", true },
+        TMoveKeyCase { "LeftRemovesFromTheSelectedList", "selected", Qt::Key_Left, Qt::NoModifier,
+            "Delta", "Alpha,Delta,Gamma,kilo", "beta", true },
         TMoveKeyCase { "DeleteRemovesFromTheSelectedList", "selected", Qt::Key_Delete,
             Qt::NoModifier, "beta,Delta", "Alpha,beta,Delta,Gamma,kilo", "", true },
         // Each list's keys point away from it only.
-        TMoveKeyCase { "LeftInTheSystemListMovesNothing", "system", Qt::Key_Left,
-            Qt::NoModifier, "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "LeftInTheSystemListMovesNothing", "system", Qt::Key_Left, Qt::NoModifier,
+            "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
         TMoveKeyCase { "RightInTheSelectedListMovesNothing", "selected", Qt::Key_Right,
             Qt::NoModifier, "beta", "Alpha,Gamma,kilo", "beta,Delta", false },
         TMoveKeyCase { "CtrlRightMovesNothing", "system", Qt::Key_Right, Qt::ControlModifier,
             "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
-        TMoveKeyCase { "NothingSelectedNothingMoves", "system", Qt::Key_Insert, Qt::NoModifier,
-            "", "Alpha,Gamma,kilo", "beta,Delta", false }),
+        TMoveKeyCase { "NothingSelectedNothingMoves", "system", Qt::Key_Insert, Qt::NoModifier, "",
+            "Alpha,Gamma,kilo", "beta,Delta", false }),
     [](const testing::TestParamInfo<TMoveKeyCase> &info) { return std::string(info.param.name); });
 
 struct TDoubleClickCase
