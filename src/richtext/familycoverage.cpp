@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringView>
+#include <QtGlobal>
 #include <array>
 #include <fontconfig/fontconfig.h>
 #include <unordered_map>
@@ -84,6 +85,31 @@ template<typename Visit> void forEachCharacter(const FcCharSet *set, Visit visit
         }
     }
 }
+
+// While it lives, Qt's note that a face lacks the OpenType tables to shape a
+// script is not printed. Asking whether a face draws a character of such a
+// script is how a sample is tried, and a "no" is an answer, not a fault;
+// Qt would print the note at every such question. Every other message goes
+// on to the handler that was installed before.
+class TQuietShapingNotes final
+{
+public:
+    TQuietShapingNotes() { FPrevious = qInstallMessageHandler(&TQuietShapingNotes::handle); }
+    ~TQuietShapingNotes() { qInstallMessageHandler(FPrevious); }
+    TQuietShapingNotes(const TQuietShapingNotes &) = delete;
+    TQuietShapingNotes &operator=(const TQuietShapingNotes &) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("OpenType support missing")))
+            return;
+        if (FPrevious)
+            FPrevious(type, context, message);
+    }
+
+    static inline QtMessageHandler FPrevious = nullptr;
+};
 
 QString fromCharacters(const std::vector<char32_t> &characters)
 {
@@ -177,6 +203,7 @@ QString TFamilyCoverage::sample(const QFont &face) const
     QFont alone = face;
     alone.setStyleStrategy(QFont::NoFontMerging);
     const QFontMetrics metrics(alone);
+    const TQuietShapingNotes quiet;
     const auto drawn = [any, &metrics](char32_t c) {
         return FcCharSetHasChar(any, FcChar32(c)) && metrics.inFontUcs4(c);
     };

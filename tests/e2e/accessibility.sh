@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's view of the real program: under its own Xvfb, session bus
-# and accessibility bus, the window's tree is read through AT-SPI, as Orca
-# reads it, and every control must say what it is.
+# and accessibility bus, the window's tree is read through AT-SPI and every
+# control must say what it is. The program, showing the fonts installed
+# here, prints nothing meanwhile.
 #   accessibility.sh <path to the built zindle>
 set -euo pipefail
 program=$(realpath "$1")
@@ -41,6 +42,8 @@ end_own_processes() {
 }
 
 start_xvfb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A session bus of the test's own; it prints its address once it listens.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
@@ -63,4 +66,7 @@ start_zindle "$program"
 cat "$work/tree.log"
 
 close_zindle
-echo "PASS: every control of the window has its accessible name"
+# Finding out which characters each face draws is quiet: with the fonts of a
+# desktop the program prints nothing at all.
+[ ! -s "$work/zindle.log" ] || fail "the program printed: $(cat "$work/zindle.log")"
+echo "PASS: every control of the window has its accessible name; nothing printed"
