@@ -15,7 +15,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <memory>
 
@@ -24,6 +23,7 @@ class QFont;
 namespace zindle {
 
 class TFamilyCoverage;
+class TFamilyNameIndex;
 
 class TFontRowDelegate final : public QStyledItemDelegate
 {
@@ -81,9 +81,8 @@ private:
     mutable QHash<QString, TRowMetrics> FMetrics;
     // Read when a row first needs it.
     mutable std::unique_ptr<TFamilyCoverage> FCoverage;
-    // The installed families' names, case-folded; read when first needed.
-    mutable QSet<QString> FInstalled;
-    mutable bool FInstalledRead = false;
+    // The installed families' names; read when first needed.
+    mutable std::unique_ptr<TFamilyNameIndex> FInstalled;
 };
 
 } // namespace zindle
