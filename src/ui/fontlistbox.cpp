@@ -146,8 +146,10 @@ void TFontListBox::dropFrom(const QObject *source)
 void TFontListBox::keyPressEvent(QKeyEvent *event)
 {
     // The keypad's arrows and Ins/Del count as the main ones.
-    const QKeySequence pressed(QKeyCombination::fromCombined(
-        event->keyCombination().toCombined() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier)));
+    const QKeyCombination combination = event->keyCombination();
+    const QKeySequence pressed(QKeyCombination(
+        combination.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+        combination.key()));
     if (FMoveKeys.contains(pressed)) {
         moveSelectedToPartner();
         event->accept();
