@@ -59,9 +59,7 @@ TfrmZindle::~TfrmZindle()
 
 void TfrmZindle::configureControls()
 {
-    FRowDelegate = new TFontRowDelegate(this);
-    ui->lstAllFonts->setItemDelegate(FRowDelegate);
-    ui->lsUseFonts->setItemDelegate(FRowDelegate);
+    configureFontLists();
 
     FSizeBoxes = new TSizeBoxes(ui->txtFontSize, ui->txtMinFont, ui->rdoSameSize, this);
     ui->spnButton->setFocusControl(ui->txtFontSize);

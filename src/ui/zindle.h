@@ -67,6 +67,7 @@ private Q_SLOTS:
 
 private:
     void configureControls();
+    void configureFontLists();
     void connectHandlers();
 
     // Close handler; returns false when the close must not complete.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <optional>
@@ -194,6 +195,47 @@ TEST_F(StyleProgramTest, RunsWithoutADisplayAndReadsStandardInput)
         EXPECT_TRUE(html.contains("font-family:'DejaVu Sans'")) << html.toStdString();
     }
 }
+
+struct TCaseOptionCase
+{
+    const char *name;
+    const char *option;
+    const char16_t *input;
+    const char16_t *expected;
+};
+
+void PrintTo(const TCaseOptionCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CaseOptionTest : public StyleProgramTest, public testing::WithParamInterface<TCaseOptionCase>
+{
+};
+
+// --case converts every letter as the window does, accented and beyond the
+// Basic Multilingual Plane alike.
+TEST_P(CaseOptionTest, ConvertsEveryLetterOfTheText)
+{
+    const TCaseOptionCase &row = GetParam();
+    const TStyleRun result = run({ u"-f"_s, u"DejaVu Sans"_s, u"--case"_s,
+                                     QString::fromLatin1(row.option), u"-o"_s, u"out/a.html"_s },
+        QString::fromUtf16(row.input).toUtf8());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    QTextDocument written;
+    written.setHtml(QString::fromUtf8(fileBytes(path(u"out/a.html"_s))));
+    EXPECT_EQ(written.toPlainText(), QString::fromUtf16(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseOptionTest,
+    testing::Values(TCaseOptionCase { "Upper", "upper", u"crème brûlée, Ärger über Øl",
+                        u"CRÈME BRÛLÉE, ÄRGER ÜBER ØL" },
+        TCaseOptionCase { "Lower", "lower", u"Ünïcödé ÆØÅ \U00010400", u"ünïcödé æøå \U00010428" },
+        TCaseOptionCase {
+            "Mixed", "mixed", u"ÉCOLE über-ALLES \U00010428", u"École Über-alles \U00010400" }),
+    [](const testing::TestParamInfo<TCaseOptionCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(StyleProgramTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
 {

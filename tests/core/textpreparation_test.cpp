@@ -66,13 +66,13 @@ class MixedCaseTest : public testing::TestWithParam<ConversionRow>
 {
 };
 
-TEST_P(LowerCaseTest, ChangesOnlyAToZ)
+TEST_P(LowerCaseTest, LowersEveryLetterByItsOneToOneMapping)
 {
     EXPECT_EQ(lowerCase(GetParam().input), GetParam().expected);
     EXPECT_EQ(convertCase(GetParam().input, cmLower), GetParam().expected);
 }
 
-TEST_P(UpperCaseTest, ChangesOnlyAToZ)
+TEST_P(UpperCaseTest, RaisesEveryLetterByItsOneToOneMapping)
 {
     EXPECT_EQ(upperCase(GetParam().input), GetParam().expected);
     EXPECT_EQ(convertCase(GetParam().input, cmUpper), GetParam().expected);
@@ -87,7 +87,15 @@ TEST_P(MixedCaseTest, CapitalisesAfterSpacesOnly)
 INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
     testing::Values(ConversionRow { "Letters", u"HeLLo WORLD"_s, u"hello world"_s },
         ConversionRow { "DigitsPunctuationStay", u"A1!? .,Z"_s, u"a1!? .,z"_s },
-        ConversionRow { "AccentedStays", u"\u00C0\u00E0\u00C9"_s, u"\u00C0\u00E0\u00C9"_s },
+        ConversionRow { "AccentedLettersLower", u"\u00C0\u00E0\u00C9"_s, u"\u00E0\u00E0\u00E9"_s },
+        ConversionRow { "Diaereses", u"Ünïcödé"_s, u"ünïcödé"_s },
+        ConversionRow { "NordicLetters", u"ÆØÅ"_s, u"æøå"_s },
+        ConversionRow { "GreekAndCyrillic", u"ΑΒΓ ЖЩЮ"_s, u"αβγ жщю"_s },
+        ConversionRow { "CapitalSharpSLowersToSharpS", u"\u1E9E"_s, u"ß"_s },
+        ConversionRow {
+            "SurrogatePairLetter", u"\U00010400x\U00010401"_s, u"\U00010428x\U00010429"_s },
+        ConversionRow { "LoneSurrogatesStay", QString(QChar(0xD801)) + u"A"_s + QChar(0xDC00),
+            QString(QChar(0xD801)) + u"a"_s + QChar(0xDC00) },
         ConversionRow { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
         ConversionRow { "EmojiAndCombiningStay", u"E\u0301\U0001F600"_s, u"e\u0301\U0001F600"_s },
         ConversionRow { "Empty", QString(), QString() }),
@@ -96,9 +104,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
 INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
     testing::Values(ConversionRow { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
         ConversionRow { "DigitsPunctuationStay", u"a1!? .,z"_s, u"A1!? .,Z"_s },
-        ConversionRow { "AGraveStays", u"\u00E0"_s, u"\u00E0"_s },
+        ConversionRow { "AGraveRises", u"\u00E0"_s, u"\u00C0"_s },
         ConversionRow {
-            "HighCharactersStay", u"\u0080\u00FF\u00E9\u00DF"_s, u"\u0080\u00FF\u00E9\u00DF"_s },
+            "AccentedWords", u"crème brûlée, Ärger über Øl"_s, u"CRÈME BRÛLÉE, ÄRGER ÜBER ØL"_s },
+        ConversionRow {
+            "YDiaeresisLeavesLatin1", u"\u0080\u00FF\u00E9"_s, u"\u0080\u0178\u00C9"_s },
+        // Its upper case "SS" would lengthen the text.
+        ConversionRow { "SharpSStays", u"stra\u00DFe"_s, u"STRA\u00DFE"_s },
+        ConversionRow { "LigatureStays", u"\uFB01x"_s, u"\uFB01X"_s },
+        ConversionRow {
+            "SurrogatePairLetter", u"\U00010428x\U00010429"_s, u"\U00010400X\U00010401"_s },
         ConversionRow { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
         ConversionRow { "Empty", QString(), QString() }),
     rowName);
@@ -113,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
         ConversionRow { "DigitFirstKeepsLower", u"1ABC"_s, u"1abc"_s },
         ConversionRow { "Empty", QString(), QString() },
         ConversionRow { "SingleSpace", u" "_s, u" "_s },
-        ConversionRow { "AccentFirstStays", u"\u00E9COLE"_s, u"\u00E9cole"_s },
+        ConversionRow { "AccentedWordStart", u"\u00E9COLE \u00FCBER"_s, u"\u00C9cole \u00DCber"_s },
+        ConversionRow { "SharpSFirstStays", u"\u00DFA"_s, u"\u00DFa"_s },
+        ConversionRow { "SurrogatePairStartsAWord", u"\U00010428\U00010400 \U00010428"_s,
+            u"\U00010400\U00010428 \U00010400"_s },
         ConversionRow { "EmojiFirstKeepsLower", u"\U0001F600AB cD"_s, u"\U0001F600ab Cd"_s }),
     rowName);
 
@@ -125,7 +143,8 @@ class CaseModeLengthTest : public testing::TestWithParam<TCaseMode>
 
 TEST_P(CaseModeLengthTest, KeepsLengthAndGraphemes)
 {
-    const QString text = u"  hELLO,\tw\u00F6RLD e\u0301\U0001F469\u200D\U0001F4BB\r\n(x) "_s;
+    const QString text
+        = u"  hELLO,\tw\u00F6RLD e\u0301\U0001F469\u200D\U0001F4BB\r\n(x) \u00DF\u0130\U00010400"_s;
     const QString converted = convertCase(text, GetParam());
     EXPECT_EQ(converted.size(), text.size());
     EXPECT_EQ(countGraphemes(converted), countGraphemes(text));

@@ -1,5 +1,5 @@
-// The two font lists: their rows, the moves by ">>" and "<<", and the drag
-// rules.
+// The two font lists: their rows, the moves by ">>" and "<<", by keys and
+// double-clicks, and the drag rules.
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "mainwindowfixture.h"
@@ -9,9 +9,11 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QStringView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <ostream>
 
@@ -119,6 +121,154 @@ INSTANTIATE_TEST_SUITE_P(Moves, MoveButtonTest,
         MoveRow { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
             "Alpha,Alpha", true }),
     [](const testing::TestParamInfo<MoveRow> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- move keys
+
+struct TMoveKeyCase
+{
+    const char *name;
+    // The list the key is pressed in: "system" or "selected".
+    const char *list;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *selectedRows;
+    const char *systemAfter;
+    const char *selectedAfter;
+    bool moves;
+};
+
+void PrintTo(const TMoveKeyCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MoveKeyTest : public FontListsTest, public testing::WithParamInterface<TMoveKeyCase>
+{
+};
+
+// The move buttons take no focus: the keyboard moves fonts with the lists'
+// own keys, each list's towards the other.
+TEST_P(MoveKeyTest, KeyMovesTheSelectedRowsOfTheFocusedList)
+{
+    const TMoveKeyCase &row = GetParam();
+    fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
+    TFontListBox *list = QByteArray(row.list) == "system" ? system : selected;
+    QApplication::setActiveWindow(window.get());
+    list->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+
+    QTest::keyClick(list, row.key, row.modifiers);
+
+    EXPECT_EQ(system->names(), split(row.systemAfter));
+    EXPECT_EQ(selected->names(), split(row.selectedAfter));
+    EXPECT_EQ(selectedRowCount(), row.moves ? 0 : split(row.selectedRows).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MoveKeyTest,
+    testing::Values(TMoveKeyCase { "RightAddsFromTheSystemList", "system", Qt::Key_Right,
+                        Qt::NoModifier, "Alpha,kilo", "Gamma", "Alpha,beta,Delta,kilo", true },
+        TMoveKeyCase { "InsertAddsFromTheSystemList", "system", Qt::Key_Insert, Qt::NoModifier,
+            "Gamma", "Alpha,kilo", "beta,Delta,Gamma", true },
+        TMoveKeyCase { "KeypadInsertAdds", "system", Qt::Key_Insert, Qt::KeypadModifier, "Gamma",
+            "Alpha,kilo", "beta,Delta,Gamma", true },
+        TMoveKeyCase { "LeftRemovesFromTheSelectedList", "selected", Qt::Key_Left, Qt::NoModifier,
+            "Delta", "Alpha,Delta,Gamma,kilo", "beta", true },
+        TMoveKeyCase { "DeleteRemovesFromTheSelectedList", "selected", Qt::Key_Delete,
+            Qt::NoModifier, "beta,Delta", "Alpha,beta,Delta,Gamma,kilo", "", true },
+        // Each list's keys point away from it only.
+        TMoveKeyCase { "LeftInTheSystemListMovesNothing", "system", Qt::Key_Left, Qt::NoModifier,
+            "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "RightInTheSelectedListMovesNothing", "selected", Qt::Key_Right,
+            Qt::NoModifier, "beta", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "CtrlRightMovesNothing", "system", Qt::Key_Right, Qt::ControlModifier,
+            "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "NothingSelectedNothingMoves", "system", Qt::Key_Insert, Qt::NoModifier, "",
+            "Alpha,Gamma,kilo", "beta,Delta", false }),
+    [](const testing::TestParamInfo<TMoveKeyCase> &info) { return std::string(info.param.name); });
+
+struct TDoubleClickCase
+{
+    const char *name;
+    const char *list;
+    const char *clicked;
+    const char *selectedRows;
+    const char *systemAfter;
+    const char *selectedAfter;
+};
+
+void PrintTo(const TDoubleClickCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DoubleClickTest : public FontListsTest, public testing::WithParamInterface<TDoubleClickCase>
+{
+};
+
+TEST_P(DoubleClickTest, DoubleClickMovesTheRowClickedToTheOtherList)
+{
+    const TDoubleClickCase &row = GetParam();
+    fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
+    TFontListBox *list = QByteArray(row.list) == "system" ? system : selected;
+    list->doItemsLayout();
+    const int clicked = list->indexOfName(QString::fromLatin1(row.clicked));
+    ASSERT_GE(clicked, 0);
+    const QPoint at = list->visualItemRect(list->item(clicked)).center();
+
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+
+    EXPECT_EQ(system->names(), split(row.systemAfter));
+    EXPECT_EQ(selected->names(), split(row.selectedAfter));
+    EXPECT_EQ(selectedRowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mouse, DoubleClickTest,
+    testing::Values(TDoubleClickCase { "SystemRowIsAdded", "system", "Gamma", "", "Alpha,kilo",
+                        "beta,Delta,Gamma" },
+        TDoubleClickCase {
+            "SelectedRowIsRemoved", "selected", "beta", "", "Alpha,beta,Gamma,kilo", "Delta" },
+        // Only the row clicked goes, whatever was selected before.
+        TDoubleClickCase { "OtherSelectedRowsStay", "system", "kilo", "Alpha,Gamma", "Alpha,Gamma",
+            "beta,Delta,kilo" }),
+    [](const testing::TestParamInfo<TDoubleClickCase> &info) {
+        return std::string(info.param.name);
+    });
+
+struct TMoveHintCase
+{
+    const char *name;
+    const char *button;
+    const char16_t *does;
+    std::vector<Qt::Key> keys;
+};
+
+void PrintTo(const TMoveHintCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MoveHintTest : public FontListsTest, public testing::WithParamInterface<TMoveHintCase>
+{
+};
+
+// The keys are shown where a mouse user looks for them.
+TEST_P(MoveHintTest, ButtonHintSaysWhatItDoesAndNamesItsKeys)
+{
+    const TMoveHintCase &row = GetParam();
+    const QString hint = controlOf<QToolButton>(*window, row.button)->toolTip();
+    EXPECT_TRUE(hint.startsWith(QString::fromUtf16(row.does))) << qPrintable(hint);
+    for (const Qt::Key key : row.keys) {
+        const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
+        EXPECT_TRUE(hint.contains(keyName)) << qPrintable(hint) << " lacks " << qPrintable(keyName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MoveHintTest,
+    testing::Values(TMoveHintCase { "Add", "spdRight", u"Add to selected fonts",
+                        { Qt::Key_Right, Qt::Key_Insert } },
+        TMoveHintCase {
+            "Remove", "spdLeft", u"Remove from selected fonts", { Qt::Key_Left, Qt::Key_Delete } }),
+    [](const testing::TestParamInfo<TMoveHintCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- drag rules
 
@@ -336,6 +486,64 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowFaceTest,
             "LongNameOfNoFamily", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", u"" },
         RowFaceRow { "EmptyName", u"", u"" }),
     [](const testing::TestParamInfo<RowFaceRow> &info) { return std::string(info.param.name); });
+
+// A face that lacks a letter of its own name (a face for another script, a
+// symbol face) would show boxes: its row writes the name in the default face
+// and a sample in the face, after the name and on its baseline. Every row of
+// the real system list writes only characters its faces have.
+TEST_F(FontListsTest, EveryRowOfTheSystemListWritesOnlyCharactersItsFacesHave)
+{
+    const auto *delegate = static_cast<TFontRowDelegate *>(system->itemDelegate());
+    int sampled = 0;
+    for (const QString &name : system->names()) {
+        const TFontRowDelegate::TRowLook look = delegate->rowLook(name);
+        const QFont own = delegate->rowFont(name);
+        const QFontMetrics ownMetrics(own);
+        if (look.sample.isEmpty()) {
+            if (look.nameFont.family() != own.family())
+                continue;
+            for (const char32_t c : QStringView(name).toUcs4())
+                EXPECT_TRUE(QChar::isSpace(c) || ownMetrics.inFontUcs4(c))
+                    << qPrintable(name) << " lacks U+" << std::hex << quint32(c);
+            continue;
+        }
+        ++sampled;
+        EXPECT_EQ(look.nameFont.family(), QApplication::font().family()) << qPrintable(name);
+        EXPECT_EQ(look.nameFont.pointSize(), 16) << qPrintable(name);
+        for (const char32_t c : QStringView(look.sample).toUcs4())
+            EXPECT_TRUE(ownMetrics.inFontUcs4(c))
+                << qPrintable(name) << " lacks U+" << std::hex << quint32(c);
+        // The sample follows the name.
+        EXPECT_GT(delegate->textWidth(name), QFontMetrics(look.nameFont).horizontalAdvance(name))
+            << qPrintable(name);
+    }
+    std::cout << sampled << " of " << system->count() << " rows show a sample\n";
+}
+
+// The row that shows a sample is as high as the taller part of name and
+// sample above and below their common baseline, plus 2.
+TEST_F(FontListsTest, RowWithASampleHoldsBothFaces)
+{
+    const auto *delegate = static_cast<TFontRowDelegate *>(system->itemDelegate());
+    QString sampledName;
+    for (const QString &name : system->names()) {
+        if (!delegate->rowLook(name).sample.isEmpty()) {
+            sampledName = name;
+            break;
+        }
+    }
+    if (sampledName.isEmpty())
+        GTEST_SKIP() << "every installed face draws its own name";
+    const QFontMetrics nameMetrics(delegate->rowLook(sampledName).nameFont);
+    const QFontMetrics sampleMetrics(delegate->rowFont(sampledName));
+    fill("", "", "");
+    selected->addName(sampledName);
+    selected->doItemsLayout();
+    EXPECT_EQ(selected->visualItemRect(selected->item(0)).height(),
+        qMax(nameMetrics.ascent(), sampleMetrics.ascent())
+            + qMax(nameMetrics.descent(), sampleMetrics.descent()) + 2)
+        << qPrintable(sampledName);
+}
 
 TEST_F(FontListsTest, ListsUseTheSharedRowDelegate)
 {

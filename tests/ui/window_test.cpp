@@ -424,7 +424,15 @@ TEST_F(MainWindowTest, SystemListStartsWithItsFirstRowFocusedAndDownSelectsIt)
     EXPECT_EQ(system->currentRow(), 0);
     EXPECT_TRUE(system->selectedItems().isEmpty());
 
-    // The focus mark: row 0 drawn with and without the focus differs.
+    // The rows are laid out a batch at a time while the window already
+    // answers; until the last one has its place, row 0 is not drawn at all.
+    // With the fonts of a desktop that takes many batches.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [system] { return system->visualItemRect(system->item(system->count() - 1)).isValid(); },
+        30000));
+
+    // The focus mark: row 0 drawn with and without the focus differs,
+    // whichever family comes first.
     const QRect row = system->visualItemRect(system->item(0));
     const QImage focused = system->viewport()->grab(row).toImage();
     control<QWidget>("lsUseFonts")->setFocus(Qt::OtherFocusReason);
