@@ -87,8 +87,9 @@ private:
 };
 
 // A named pipe whose every opening is noticed: a thread waits to open its
-// writing end, which succeeds only once a reader opens the other; the reader
-// then reads an empty pipe instead of waiting for good.
+// writing end, which succeeds only once a reader opens the other, and closes
+// it at once, so that the reader reads an empty pipe instead of waiting for
+// good; it waits again for the next reader until the watch ends.
 class TPipeWatch final
 {
 public:
@@ -98,11 +99,14 @@ public:
         if (::mkfifo(QFile::encodeName(FPath).constData(), 0600) != 0)
             ADD_FAILURE() << "mkfifo " << FPath.toStdString();
         FThread = std::thread([this] {
-            const int fd = ::open(QFile::encodeName(FPath).constData(), O_WRONLY | O_CLOEXEC);
-            if (!FClosing)
-                FOpened = true;
-            if (fd >= 0)
+            while (!FClosing) {
+                const int fd = ::open(QFile::encodeName(FPath).constData(), O_WRONLY | O_CLOEXEC);
+                if (!FClosing)
+                    FOpened = true;
+                if (fd < 0)
+                    return;
                 ::close(fd);
+            }
         });
     }
     ~TPipeWatch()
