@@ -312,7 +312,7 @@ THtmlFontStyle rootFontStyle(double editorPoints)
     return style;
 }
 
-void applyElementDefaults(THtmlFontStyle &style, QStringView tag, double /*editorPoints*/)
+void applyElementDefaults(THtmlFontStyle &style, QStringView tag)
 {
     if (const std::optional<double> factor = elementSizeFactor(tag))
         setSize(style, style.points * *factor);

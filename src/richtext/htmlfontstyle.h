@@ -62,7 +62,7 @@ THtmlFontStyle rootFontStyle(double editorPoints);
 
 // What the element's own kind gives (headings, big, small, pre), relative to
 // the style it inherits. The tag name is in lower case.
-void applyElementDefaults(THtmlFontStyle &style, QStringView tag, double editorPoints);
+void applyElementDefaults(THtmlFontStyle &style, QStringView tag);
 
 // A <font> element's face and size attributes (either may be empty).
 void applyFontAttributes(

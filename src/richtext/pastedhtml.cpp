@@ -149,7 +149,7 @@ private:
     {
         const THtmlFontStyle &inherited = FStyles.back();
         THtmlFontStyle style = inherited;
-        applyElementDefaults(style, tag, FEditorPoints);
+        applyElementDefaults(style, tag);
         QString face;
         QString size;
         const xmlChar *declarations = nullptr;

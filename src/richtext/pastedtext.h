@@ -19,8 +19,9 @@ class QTextCursor;
 namespace zindle {
 
 // The most characters a paste brings in; a longer text is cut, and the cut is
-// reported. A million characters is about four times what the styling run
-// gets through in a minute, far more than a card or a message holds.
+// reported. A million characters is far more than a card or a message holds,
+// the longest text the speed figures style, and what the editor takes in and
+// lays out within the couple of seconds a paste may last.
 inline constexpr qsizetype kMaxPastedCharacters = 1'000'000;
 
 // The face a run asks for. An empty family list or a size of 0 asks for

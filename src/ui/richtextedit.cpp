@@ -38,7 +38,7 @@ std::optional<QStringList> localFiles(const QMimeData *source)
 
 QString cutMessage()
 {
-    return u"The pasted text is longer than %L1 characters; only its first %L1 characters were "
+    return u"The text is longer than %L1 characters; only its first %L1 characters were "
            u"inserted"_s.arg(kMaxPastedCharacters);
 }
 
