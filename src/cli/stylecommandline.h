@@ -2,7 +2,7 @@
 //
 // Every option's value is checked here, before any file is touched, so a
 // usage error (EUsageError) never leaves an output file behind. Sizes are
-// read with the program's one whole-number reading (StrToInt's rules).
+// read with the program's one strict whole-number reading (tryStrToInt).
 #pragma once
 
 #include "styleoptions.h"

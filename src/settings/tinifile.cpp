@@ -2,7 +2,7 @@
 
 #include "efilewriteerror.h"
 #include "iniinteger.h"
-#include "regularfile.h"
+#include "readregularfile.h"
 #include "windows1252.h"
 
 #include <QDir>
@@ -11,12 +11,12 @@
 #include <QStringDecoder>
 #include <optional>
 #include <string_view>
-#include <unicode/ucnv.h>
 
-// Debian builds SimpleIni's library with its ICU converter; the header must
-// see the same choice. The char variant used here converts nothing: the file
-// is UTF-8 and so are the stored strings.
-#define SI_CONVERT_ICU
+// The char variant used here converts nothing: the file is UTF-8 and so are
+// the stored strings. Without a converter the header is all of SimpleIni;
+// Debian's copy shows the template's code only to SI_IMPLEMENTATION.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <list>
 

@@ -9,9 +9,17 @@
 // editor's document loads no resource. Any other form on offer (Markdown, for
 // one) is not read. A local file dropped from a file manager (or pasted after
 // a copy there) inserts the file's text.
+//
+// The commands of its menu answer to their keys here, before the editor's own
+// handling of some of those keys (select all, copy, paste) can take them:
+// the menu's entries decide what the keys do.
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
+
+class QKeyEvent;
+class QMenu;
 
 namespace zindle {
 
@@ -22,7 +30,16 @@ class TRichTextEdit final : public QTextEdit
 public:
     explicit TRichTextEdit(QWidget *parent = nullptr);
 
+    // The menu whose actions' keys are taken as commands from now on.
+    void setCommandMenu(QMenu *menu);
+
+Q_SIGNALS:
+    // A key of action was pressed; the receiver brings the menu's entries up
+    // to date and triggers the action when it is enabled.
+    void commandKeyPressed(QAction *action);
+
 protected:
+    bool event(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -34,6 +51,10 @@ private:
     // Shows the message once the paste or the drop is over, so that a drag's
     // source is not kept waiting on a box.
     void reportLater(const QString &message);
+
+    QAction *commandOfKey(const QKeyEvent *key) const;
+
+    QPointer<QMenu> FCommandMenu;
 };
 
 } // namespace zindle

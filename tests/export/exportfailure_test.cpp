@@ -52,7 +52,7 @@ private:
     bool FMounted = false;
 };
 
-struct TFailureRow
+struct FailureRow
 {
     const char *name;
     TExportFormat format;
@@ -64,7 +64,7 @@ struct TFailureRow
     QString reason;
 };
 
-void PrintTo(const TFailureRow &row, std::ostream *out)
+void PrintTo(const FailureRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -110,7 +110,7 @@ QString folderMissing(const QString &, TScratchMount &)
     return {};
 }
 
-class ExportFailure : public testing::TestWithParam<TFailureRow>
+class ExportFailure : public testing::TestWithParam<FailureRow>
 {
 protected:
     QTemporaryDir base;
@@ -119,7 +119,7 @@ protected:
 
 TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
 {
-    const TFailureRow &row = GetParam();
+    const FailureRow &row = GetParam();
     ASSERT_TRUE(QDir().mkpath(folder));
     TScratchMount mount(folder);
     if (const QString skip = row.prepare(folder, mount); !skip.isEmpty())
@@ -145,14 +145,14 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
-    testing::Values(TFailureRow { "FolderNotWritable", TExportFormat::Rtf, u"a.rtf"_s, notWritable,
+    testing::Values(FailureRow { "FolderNotWritable", TExportFormat::Rtf, u"a.rtf"_s, notWritable,
                         u"the folder is not writable"_s },
-        TFailureRow { "DiskFull", TExportFormat::Png, u"a.png"_s, diskFull, u"the disk is full"_s },
-        TFailureRow {
+        FailureRow { "DiskFull", TExportFormat::Png, u"a.png"_s, diskFull, u"the disk is full"_s },
+        FailureRow {
             "PathIsAFolder", TExportFormat::Pdf, u"a.pdf"_s, targetIsFolder, u"it is a folder"_s },
-        TFailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
+        FailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
             u"does not exist"_s }),
-    [](const testing::TestParamInfo<TFailureRow> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureRow> &info) { return info.param.name; });
 
 } // namespace
 
