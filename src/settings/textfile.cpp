@@ -1,6 +1,6 @@
 #include "textfile.h"
 
-#include "regularfile.h"
+#include "readregularfile.h"
 #include "windows1252.h"
 
 #include <QDir>
