@@ -3,8 +3,12 @@
 //
 // A copy (or a drag) offers exactly the forms of clipboardforms.h: RTF, HTML
 // and plain text, written from the document by the richtext library. A paste
-// takes rich text as HTML when the editor accepts rich text, otherwise plain
-// text; any other form on offer (Markdown, for one) is not read.
+// (or a drop) takes rich text as HTML when the editor accepts rich text,
+// otherwise plain text; either brings only the text with its fonts and sizes
+// (pastedtext.h), never a picture, and never opens a file or an address: the
+// editor's document loads no resource. Any other form on offer (Markdown, for
+// one) is not read. A local file dropped from a file manager (or pasted after
+// a copy there) inserts the file's text.
 //
 // The commands of its menu answer to their keys here, before the editor's own
 // handling of some of those keys (select all, copy, paste) can take them:
@@ -41,6 +45,13 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void insertPastedHtml(const QString &html);
+    void insertPastedPlainText(const QString &text);
+    void insertFiles(const QStringList &fileNames);
+    // Shows the message once the paste or the drop is over, so that a drag's
+    // source is not kept waiting on a box.
+    void reportLater(const QString &message);
+
     QAction *commandOfKey(const QKeyEvent *key) const;
 
     QPointer<QMenu> FCommandMenu;
