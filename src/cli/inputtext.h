@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace zindle {
 
@@ -14,8 +15,15 @@ bool isStandardInput(const QString &input);
 // no valid UTF-8.
 QString decodedUtf8(const QByteArray &bytes, const QString &origin);
 
-// Reads the whole input and decodes it. Throws EFileError when it cannot be
-// read or is no valid UTF-8.
-QString readInputText(const QString &input);
+// The most bytes an input may have: 4 MiB, as the settings file. Styling
+// costs about 300 bytes of memory and 30 µs per character, so this keeps a
+// run under about 1.3 GB and two minutes; 10 MB took 316 s and 3 GB, and
+// /dev/zero ran out of memory.
+inline constexpr qint64 kMaxInputBytes = 4 * 1024 * 1024;
+
+// Reads the whole input, at most maxBytes + 1 bytes of it, and decodes it.
+// Throws EFileError when it cannot be read, is larger than maxBytes or is no
+// valid UTF-8.
+QString readInputText(const QString &input, qint64 maxBytes = kMaxInputBytes);
 
 } // namespace zindle
