@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zindle {
@@ -110,6 +112,20 @@ QString folderMissing(const QString &, TScratchMount &)
     return {};
 }
 
+QString procMounted(const QString &, TScratchMount &)
+{
+    return QFileInfo::exists(u"/proc/self"_s) ? QString() : u"/proc is not mounted"_s;
+}
+
+QString linkToNamedPipe(const QString &folder, TScratchMount &)
+{
+    const QString pipe = folder + u"/pipe"_s;
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0644) != 0
+        || !QFile::link(pipe, folder + u"/a.svg"_s))
+        return u"no named pipe can be made here"_s;
+    return {};
+}
+
 class ExportFailure : public testing::TestWithParam<TFailureRow>
 {
 protected:
@@ -129,7 +145,7 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
     // Enough text for a picture larger than the small file system.
     auto document = styledDocument(
         { { u"Lorem ipsum dolor sit amet "_s.repeated(60), u"DejaVu Serif"_s, 30 } });
-    const QString path = folder + u'/' + row.fileName;
+    const QString path = QDir(folder).filePath(row.fileName);
     const QString message = exportDocument(*document, row.format, path, 600);
 
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -151,7 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
         TFailureRow {
             "PathIsAFolder", TExportFormat::Pdf, u"a.pdf"_s, targetIsFolder, u"it is a folder"_s },
         TFailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
-            u"does not exist"_s }),
+            u"does not exist"_s },
+        // A folder that takes no new file although it is there and its
+        // permissions allow writing: the system's own reason, not a guess.
+        TFailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s,
+            procMounted,
+            u"no file can be made in the folder \"/proc\" (No such file or directory)"_s },
+        TFailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
+            u"which is a named pipe"_s }),
     [](const testing::TestParamInfo<TFailureRow> &info) { return info.param.name; });
 
 } // namespace
