@@ -154,7 +154,8 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
     const QString earlier = QFileInfo(path).isDir() ? path + u"/inside"_s : path;
     QFile file(earlier);
-    if (file.open(QIODevice::ReadOnly)) {
+    // A named pipe stays one (a read would wait for a writer).
+    if (QFileInfo(earlier).isFile() && file.open(QIODevice::ReadOnly)) {
         EXPECT_EQ(file.readAll(), kEarlier);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
