@@ -132,8 +132,8 @@ TStyleCommandLine::TStyleCommandLine()
     FParser.setApplicationDescription(
         u"Styles a text as Zindle's Update does, every character in a font and size of its "
         "own, and writes it to a file.\n"
-        "INPUT is a UTF-8 text file; without it, or when it is \"-\", the text is read from "
-        "standard input."_s);
+        "INPUT is a UTF-8 text file of at most 4 MiB; without it, or when it is \"-\", the "
+        "text is read from standard input."_s);
     FParser.addOptions({
         { { u"o"_s, kOutput },
             u"Required. The file to write; its extension gives the format: .rtf .html .pdf "
