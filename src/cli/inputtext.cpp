@@ -130,9 +130,8 @@ QString decodedUtf8(const QByteArray &bytes, const QString &origin)
 
 QString readInputText(const QString &input, qint64 maxBytes)
 {
-    const QString origin = isStandardInput(input)
-        ? u"the standard input"_s
-        : quotedText(QDir::toNativeSeparators(input));
+    const QString origin = isStandardInput(input) ? u"the standard input"_s
+                                                  : quotedText(QDir::toNativeSeparators(input));
     return decodedUtf8(readAll(input, origin, maxBytes), origin);
 }
 

@@ -37,9 +37,9 @@ TExportFormat outputFormat(const QString &output)
 {
     const std::optional<TExportFormat> format = exportFormatOfPath(output);
     if (!format)
-        throw EUsageError(u"Cannot tell the format of %1: its extension is none of "
-                          ".rtf .html .pdf .png .svg"_s.arg(
-            quotedText(QDir::toNativeSeparators(output))));
+        throw EUsageError(
+            u"Cannot tell the format of %1: its extension is none of "
+            ".rtf .html .pdf .png .svg"_s.arg(quotedText(QDir::toNativeSeparators(output))));
     return *format;
 }
 

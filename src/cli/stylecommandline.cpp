@@ -30,8 +30,7 @@ constexpr int kLargestWidthPx = 100000;
 // front at most; no blanks, no other base. Within [low, high].
 int wholeNumber(const QString &option, const QString &text, int low, int high)
 {
-    static const QRegularExpression decimal(
-        QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
     if (!decimal.match(text).hasMatch())
         throw EUsageError(u"--%1: %2 is not a whole number"_s.arg(option, quotedText(text)));
     bool ok = false;
@@ -190,13 +189,13 @@ TStyleOptions TStyleCommandLine::parse(const QStringList &arguments)
     options.cycle = lastValue(FParser, kOrder, cycleOrder);
     if (FParser.isSet(kSize) && FParser.isSet(kSizes))
         throw EUsageError(u"--size and --sizes exclude each other: give one of them"_s);
-    options.size = lastValue(FParser, kSize, [](const QString &text) { return fontSize(kSize, text); });
+    options.size
+        = lastValue(FParser, kSize, [](const QString &text) { return fontSize(kSize, text); });
     options.sizes = lastValue(FParser, kSizes, sizeRange);
     options.caseMode = lastValue(FParser, kCase, caseMode);
     options.seed = lastValue(FParser, kSeed, seed);
-    const std::optional<int> width = lastValue(FParser, kWidth, [](const QString &text) {
-        return wholeNumber(kWidth, text, 1, kLargestWidthPx);
-    });
+    const std::optional<int> width = lastValue(FParser, kWidth,
+        [](const QString &text) { return wholeNumber(kWidth, text, 1, kLargestWidthPx); });
     options.widthPx = width.value_or(kDefaultWidthPx);
     return options;
 }

@@ -74,8 +74,7 @@ QString fitting(const QList<TShownCharacter> &characters, qsizetype width, bool 
     QString text;
     qsizetype used = 0;
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        const TShownCharacter &character
-            = characters.at(fromFront ? i : characters.size() - 1 - i);
+        const TShownCharacter &character = characters.at(fromFront ? i : characters.size() - 1 - i);
         if (used + character.width > width)
             break;
         used += character.width;

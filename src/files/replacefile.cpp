@@ -115,7 +115,8 @@ std::optional<TReplaceFailure> followLinks(
         const QString end = shownPath(endOfLinks(path));
         if (error == ENOENT)
             return refusal(u"it links to %1, which does not exist"_s.arg(end));
-        return refusal(u"it links to %1, which cannot be reached (%2)"_s.arg(end, systemWords(error)));
+        return refusal(
+            u"it links to %1, which cannot be reached (%2)"_s.arg(end, systemWords(error)));
     }
     target.path = QFile::decodeName(resolved);
     std::free(resolved);
@@ -224,9 +225,8 @@ public:
             return errno;
         if (FName.isEmpty()) {
             const int fd = FFd;
-            const int error = nameFreshly(finalPath, [fd](const QByteArray &name, int &) {
-                return linkUnnamed(fd, name);
-            });
+            const int error = nameFreshly(
+                finalPath, [fd](const QByteArray &name, int &) { return linkUnnamed(fd, name); });
             if (error != 0)
                 return error;
         }
@@ -245,8 +245,8 @@ private:
     template<typename Make> int nameFreshly(const QByteArray &finalPath, Make make)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = finalPath + '.'
-                + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            const QByteArray name
+                = finalPath + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
             int fd = FFd;
             if (make(name, fd)) {
                 FFd = fd;
@@ -309,8 +309,7 @@ std::optional<TReplaceFailure> keepOwnerAndMode(int fd, const struct stat &old)
         return writeFailure(errno);
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
         && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return refusal(
-            u"its owner and group could not be kept (%1)"_s.arg(systemWords(errno)));
+        return refusal(u"its owner and group could not be kept (%1)"_s.arg(systemWords(errno)));
     // After the owner: a change of owner clears the set-user-ID bits.
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         return refusal(u"its permissions could not be kept (%1)"_s.arg(systemWords(errno)));
@@ -344,8 +343,8 @@ std::optional<TReplaceFailure> replaceFile(
     if (const int error = file.replace(finalPath); error != 0) {
         if (error == ENOSPC || error == EDQUOT || error == EIO)
             return writeFailure(error);
-        return systemFailure(u"the new file could not take the old one's place (%1)"_s.arg(
-            systemWords(error)));
+        return systemFailure(
+            u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
     }
     return std::nullopt;
 }

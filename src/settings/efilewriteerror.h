@@ -19,7 +19,7 @@ public:
     // a file with other names); reason says why and where a link leads.
     EFileWriteError(const QString &path, const QString &reason)
         : std::runtime_error(
-              QStringLiteral("Unable to write to %1: %2").arg(path, reason).toStdString())
+            QStringLiteral("Unable to write to %1: %2").arg(path, reason).toStdString())
         , FPath(path)
     { }
 

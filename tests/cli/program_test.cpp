@@ -221,10 +221,9 @@ TEST_P(LargeInputTest, IsRefusedAndLeavesTheEarlierOutput)
     if (row.addressSpace > 0)
         wrapper = { u"prlimit"_s, u"--as=%1"_s.arg(row.addressSpace) };
 
-    const TStyleRun result
-        = runStyle({ u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, QString::fromUtf8(row.input) },
-            folder.path(), row.oneByteOver && qstrcmp(row.input, "-") == 0 ? tooMuch : QByteArray(),
-            wrapper);
+    const TStyleRun result = runStyle(
+        { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, QString::fromUtf8(row.input) }, folder.path(),
+        row.oneByteOver && qstrcmp(row.input, "-") == 0 ? tooMuch : QByteArray(), wrapper);
 
     EXPECT_EQ(result.status, 1) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("it is larger than 4 MiB (4194304 bytes)"))
@@ -308,13 +307,14 @@ TEST_P(LongTextTest, ShowsInTheMessageOnOneShortLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, LongTextTest,
-    testing::Values(TLongTextCase { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+    testing::Values(
+        TLongTextCase { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
         TLongTextCase {
             "SizeValue", { "-f", kSans, "--size", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
         TLongTextCase {
             "OrderValue", { "-f", kSans, "--order", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
-        TLongTextCase { "UnknownOption", { "-f", kSans, "--<long>", "-o", "out/a.rtf", "in.txt" },
-            2 },
+        TLongTextCase {
+            "UnknownOption", { "-f", kSans, "--<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
         TLongTextCase { "OutputExtension", { "-f", kSans, "-o", "out/<long>", "in.txt" }, 2 },
         TLongTextCase { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "<long>" }, 1 },
         TLongTextCase {
@@ -331,10 +331,12 @@ TEST_F(StyleProgramTest, OutputLinkToANamedPipeIsRefused)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(pipe, path(u"out/a.rtf"_s)));
 
-    const TStyleRun result = run({ u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, u"out/a.rtf"_s, u"in.txt"_s });
+    const TStyleRun result
+        = run({ u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, u"out/a.rtf"_s, u"in.txt"_s });
 
     EXPECT_EQ(result.status, 1) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains(u"it links to \"%1\", which is a named pipe"_s.arg(pipe).toUtf8()))
+    EXPECT_TRUE(
+        result.err.contains(u"it links to \"%1\", which is a named pipe"_s.arg(pipe).toUtf8()))
         << result.err.toStdString();
     EXPECT_EQ(QFileInfo(pipe).isFile(), false);
     EXPECT_TRUE(QFileInfo(path(u"out/a.rtf"_s)).isSymLink());

@@ -171,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
             u"does not exist"_s },
         // A folder that takes no new file although it is there and its
         // permissions allow writing: the system's own reason, not a guess.
-        TFailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s,
-            procMounted,
+        TFailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s, procMounted,
             u"no file can be made in the folder \"/proc\" (No such file or directory)"_s },
         TFailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
             u"which is a named pipe"_s }),

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest,
         TShownRow { "LongKeepsStartAndEnd", kSixty + kSixty + u"/card.pdf"_s,
             kSixty.left(40) + u"…"_s + (kSixty + u"/card.pdf"_s).right(39) },
         TShownRow { "HundredThousandWithLineBreaks", u"Font\n"_s.repeated(20000), {} },
-        TShownRow { "EmojiAtTheCut", u"🎂"_s.repeated(200), u"🎂"_s.repeated(40) + u"…"_s
-                + u"🎂"_s.repeated(39) },
+        TShownRow { "EmojiAtTheCut", u"🎂"_s.repeated(200),
+            u"🎂"_s.repeated(40) + u"…"_s + u"🎂"_s.repeated(39) },
         TShownRow { "CombiningMarksAtTheCut", u"e\u0301"_s.repeated(200),
             u"e\u0301"_s.repeated(40) + u"…"_s + u"e\u0301"_s.repeated(39) }),
     [](const testing::TestParamInfo<TShownRow> &info) { return info.param.name; });

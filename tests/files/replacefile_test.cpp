@@ -54,8 +54,8 @@ QMap<QString, TEntry> snapshot(const QString &folder)
     const QDir root(folder);
     std::function<void(const QString &)> visit = [&](const QString &path) {
         const QDir dir(path);
-        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                 | QDir::NoDotAndDotDot)) {
+        for (const QString &name :
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QString full = dir.filePath(name);
             struct stat status;
             if (::lstat(encoded(full).constData(), &status) != 0)
@@ -200,8 +200,8 @@ TEST_P(ReplaceFileTest, WritesOnlyARegularFileAndLeavesTheRestAsItWas)
         if (expected[row.writes].mode == 0) {
             const mode_t mask = ::umask(0);
             ::umask(mask);
-            expected[row.writes] = { mode_t(S_IFREG | (0666 & ~mask)), 0, geteuid(), getegid(),
-                {}, kNew };
+            expected[row.writes]
+                = { mode_t(S_IFREG | (0666 & ~mask)), 0, geteuid(), getegid(), {}, kNew };
         }
         expected[row.writes].inode = found[row.writes].inode;
     }
@@ -267,10 +267,11 @@ const TReplaceRow kRows[] = {
             if (const QString skip = needsRoot("make a device node"); !skip.isEmpty())
                 return skip;
             return s.device(u"full"_s) && s.link(u"out.txt"_s, u"full"_s) ? QString()
-                                                                           : u"no device"_s;
+                                                                          : u"no device"_s;
         },
         TLinkReach::AnyFolder, u"out.txt"_s, {}, u"it links to \"%1/full\", which is a device"_s },
-    { "NamedPipe", [](const TScratch &s) { return s.pipe(u"out.txt"_s) ? QString() : u"no pipe"_s; },
+    { "NamedPipe",
+        [](const TScratch &s) { return s.pipe(u"out.txt"_s) ? QString() : u"no pipe"_s; },
         TLinkReach::AnyFolder, u"out.txt"_s, {}, u"it is a named pipe"_s },
     { "Socket",
         [](const TScratch &s) { return s.socket(u"out.txt"_s) ? QString() : u"no socket"_s; },
@@ -284,7 +285,8 @@ const TReplaceRow kRows[] = {
                 ? QString()
                 : u"no hard link"_s;
         },
-        TLinkReach::AnyFolder, u"out.txt"_s, {}, u"one of 2 names of the same file (hard links)"_s },
+        TLinkReach::AnyFolder, u"out.txt"_s, {},
+        u"one of 2 names of the same file (hard links)"_s },
     { "ReadOnlyFile",
         [](const TScratch &s) { return s.file(u"out.txt"_s, 0444) ? QString() : u"no file"_s; },
         TLinkReach::AnyFolder, u"out.txt"_s, {}, u"it is read-only"_s },
@@ -296,7 +298,8 @@ const TReplaceRow kRows[] = {
         },
         TLinkReach::AnyFolder, u"out.txt"_s, {},
         u"it links to \"%1/victim.txt\", which is read-only"_s },
-    { "Folder", [](const TScratch &s) { return s.folder(u"out.txt"_s) ? QString() : u"no folder"_s; },
+    { "Folder",
+        [](const TScratch &s) { return s.folder(u"out.txt"_s) ? QString() : u"no folder"_s; },
         TLinkReach::AnyFolder, u"out.txt"_s, {}, u"it is a folder"_s },
     { "LinkToFolder",
         [](const TScratch &s) {

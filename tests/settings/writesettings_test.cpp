@@ -238,13 +238,12 @@ TEST_P(SettingsLinkTest, WritesOnlyARegularFileInItsOwnFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteSettings, SettingsLinkTest,
-    testing::Values(
-        TSettingsLinkRow { "LinkToAFileInItsFolder",
-            [](const QString &folder) {
-                return writeOld(folder + u"/main.ini"_s)
-                    && QFile::link(u"main.ini"_s, folder + u"/ZoroDad.ini"_s);
-            },
-            {}, u"main.ini"_s },
+    testing::Values(TSettingsLinkRow { "LinkToAFileInItsFolder",
+                        [](const QString &folder) {
+                            return writeOld(folder + u"/main.ini"_s)
+                                && QFile::link(u"main.ini"_s, folder + u"/ZoroDad.ini"_s);
+                        },
+                        {}, u"main.ini"_s },
         TSettingsLinkRow { "LinkIntoAnotherFolder",
             [](const QString &folder) {
                 return writeOld(folder + u"/elsewhere/ZoroDad.ini"_s)
