@@ -16,9 +16,10 @@ bool isStandardInput(const QString &input);
 QString decodedUtf8(const QByteArray &bytes, const QString &origin);
 
 // The most bytes an input may have: 4 MiB, as the settings file. Styling
-// costs about 300 bytes of memory and 30 µs per character, so this keeps a
-// run under about 1.3 GB and two minutes; 10 MB took 316 s and 3 GB, and
-// /dev/zero ran out of memory.
+// takes about 30 µs a character in the release build (10 MB took 316 s), so
+// a run at the bound ends within about two minutes, in some tens of bytes of
+// memory a character; an endless input (/dev/zero) used to run until memory
+// ran out.
 inline constexpr qint64 kMaxInputBytes = 4 * 1024 * 1024;
 
 // Reads the whole input, at most maxBytes + 1 bytes of it, and decodes it.

@@ -12,7 +12,7 @@ namespace zindle {
 
 namespace {
 
-std::terminate_handler gPreviousTerminate = nullptr;
+std::terminate_handler previousTerminate = nullptr;
 
 bool isOutOfMemory(const std::exception_ptr &exception)
 {
@@ -31,8 +31,8 @@ bool isOutOfMemory(const std::exception_ptr &exception)
 {
     if (isOutOfMemory(std::current_exception()))
         exitOutOfMemory();
-    if (gPreviousTerminate)
-        gPreviousTerminate();
+    if (previousTerminate)
+        previousTerminate();
     std::abort();
 }
 
@@ -52,7 +52,7 @@ void exitOutOfMemory()
 void exitOnOutOfMemory()
 {
     std::set_new_handler(exitOutOfMemory);
-    gPreviousTerminate = std::set_terminate(endOnUncaught);
+    previousTerminate = std::set_terminate(endOnUncaught);
 }
 
 } // namespace zindle
