@@ -5,7 +5,6 @@
 #include "documentsvg.h"
 #include "htmlwriter.h"
 #include "laidoutdocument.h"
-#include "quotedtext.h"
 #include "replacefile.h"
 #include "rtfwriter.h"
 #include "styledselection.h"
@@ -28,8 +27,9 @@ TStyledText wholeText(const QTextDocument &document)
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Could not export to %1: %2.")
-        .arg(quotedText(QDir::toNativeSeparators(path)), reason);
+    // The path the user chose is shown whole: the window's message box wraps it.
+    return QStringLiteral("Could not export to \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
