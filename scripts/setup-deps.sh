@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
-  libelf-dev libsimpleini-dev libicu-dev libfontconfig-dev fontconfig libpng-dev
+  libgtest-dev
+  libelf-dev libsimpleini-dev libfontconfig-dev fontconfig libpng-dev
   fonts-dejavu-core xdg-utils
   xvfb xdotool xclip x11-utils
   libreoffice-writer-nogui chromium python3 poppler-utils qt6-svg-dev libxml2-utils

@@ -1,16 +1,13 @@
 #include "fileversion.h"
 
+#include "regularfile.h"
 #include "versionnote.h"
 
-#include <QFile>
 #include <QtEndian>
 #include <cstring>
-#include <fcntl.h>
 #include <gelf.h>
 #include <libelf.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zindle {
 
@@ -23,25 +20,6 @@ bool libelfReady()
     static const bool ready = elf_version(EV_CURRENT) != EV_NONE;
     return ready;
 }
-
-class TFileDescriptor
-{
-public:
-    explicit TFileDescriptor(int fd)
-        : FHandle(fd)
-    { }
-    ~TFileDescriptor()
-    {
-        if (FHandle >= 0)
-            ::close(FHandle);
-    }
-    TFileDescriptor(const TFileDescriptor &) = delete;
-    TFileDescriptor &operator=(const TFileDescriptor &) = delete;
-    int get() const { return FHandle; }
-
-private:
-    int FHandle;
-};
 
 struct TElfDeleter
 {
@@ -112,16 +90,12 @@ std::optional<TFileVersion> readFileVersion(const QString &fileName)
 {
     if (fileName.isEmpty() || !libelfReady())
         return std::nullopt;
-    // O_NONBLOCK keeps a named pipe from holding the caller in open(); only a
-    // regular file is read further.
-    const TFileDescriptor fd(
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status;
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<TRegularFile> file = TRegularFile::open(fileName);
+    if (!file)
         return std::nullopt;
     // ELF_C_READ reads through the descriptor with bounds taken from the
     // file's size, so a truncated file cannot fault the way a mapping might.
-    const TElfHandle elf(elf_begin(fd.get(), ELF_C_READ, nullptr));
+    const TElfHandle elf(elf_begin(file->descriptor(), ELF_C_READ, nullptr));
     if (!elf)
         return std::nullopt;
     return versionInElf(elf.get());

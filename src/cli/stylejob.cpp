@@ -1,6 +1,7 @@
 #include "stylejob.h"
 
 #include "commanderrors.h"
+#include "familynameindex.h"
 #include "fontfamilies.h"
 #include "fontnameorder.h"
 #include "quotedtext.h"
@@ -24,26 +25,15 @@ template<typename T> T fromGroup(int number, std::initializer_list<T> group, T f
     return group.begin()[number];
 }
 
-// The installed family a name stands for: the family itself, a spelling
-// that differs only in letter case, or a "Name [foundry]" form.
-std::optional<QString> installedFamily(const QString &name, const QStringList &installed)
-{
-    const QString family = savedFontFamily(name, installed);
-    if (installed.contains(family))
-        return family;
-    for (const QString &candidate : installed) {
-        if (candidate.compare(family, Qt::CaseInsensitive) == 0)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
+// Each name as the installed family it stands for: the family itself, a
+// spelling that differs only in letter case, or a "Name [foundry]" form.
 QStringList installedFonts(
     const QStringList &names, const QStringList &installed, const QString &origin)
 {
+    const TFamilyNameIndex index(installed);
     QStringList fonts;
     for (const QString &name : names) {
-        const std::optional<QString> family = installedFamily(name, installed);
+        const std::optional<QString> family = index.familyNamed(savedFontFamily(name, installed));
         if (!family)
             throw EUsageError(u"The font %1%2 is not installed"_s.arg(quotedText(name), origin));
         fonts.append(*family);

@@ -1,11 +1,7 @@
-// The styling run: core/'s heart.
-//
-// core/ holds the text preparation (textpreparation.h), the program's random
-// generator (random.h), the user-perceived character helpers (graphemes.h) and
-// the styling worker below. It knows no widget: the run reaches the editor,
-// the progress bar and the selected font list only through the three views
+// The styling run. It knows no widget: the run reaches the editor, the
+// progress bar and the selected font list only through the three views
 // TStylingEditor, TStylingProgress and TStylingFonts; ui/ implements them on
-// QTextEdit, QProgressBar and QListWidget.
+// QTextEdit, QProgressBar and QListWidget, styling/ on a QTextDocument.
 //
 // How a run flows. The Update command makes a TThreadZindle, connects
 // OnTerminate and calls StartRun with the three views, which the worker then

@@ -8,7 +8,7 @@
 //
 //   QTextDocument -> documentBytes(format, width) -> exportDocument(path)
 //       Pdf   documentPdf()   QPdfWriter, fonts embedded, text selectable
-//       Png   documentPng()   as documentImage() draws it, at twice the
+//       Png   documentPng()   as the editor draws it, at twice the
 //                             pixel density, on white, a band at a time
 //       Svg   documentSvg()   QSvgGenerator, text as <text>
 //       Rtf   rtfFromStyledText() of the whole text

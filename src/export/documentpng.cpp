@@ -106,19 +106,20 @@ QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
     constexpr qreal kInchesPerMetre = 1 / 0.0254;
     const auto pixelsPerMetre = png_uint_32(std::lround(96 * devicePixelRatio * kInchesPerMetre));
     if (!writer.isValid()
-        || !writeHeader(writer.png(), writer.info(), width, height, pixelsPerMetre))
+        || !writeHeader(
+            writer.png(), writer.info(), png_uint_32(width), png_uint_32(height), pixelsPerMetre))
         return {};
 
     QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGBX8888);
     if (band.isNull())
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
-    std::vector<png_bytep> rows(band.height());
+    std::vector<png_bytep> rows(std::size_t(band.height()));
     for (int top = 0; top < height; top += band.height()) {
         drawBand(laidOut, band, top, devicePixelRatio);
         const int count = qMin(band.height(), height - top);
         for (int row = 0; row < count; ++row)
-            rows[row] = band.scanLine(row);
+            rows[std::size_t(row)] = band.scanLine(row);
         if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
             return {};
     }

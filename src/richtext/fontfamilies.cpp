@@ -1,5 +1,7 @@
 #include "fontfamilies.h"
 
+#include "familynameindex.h"
+
 #include <QFontDatabase>
 #include <QSet>
 #include <fontconfig/fontconfig.h>
@@ -63,7 +65,7 @@ QStringList installedFamilies()
 QString savedFontFamily(const QString &saved, const QStringList &installedFamilies)
 {
     const QString family = familyOfListedName(saved);
-    if (family != saved && installedFamilies.contains(family, Qt::CaseInsensitive))
+    if (family != saved && TFamilyNameIndex(installedFamilies).contains(family))
         return family;
     return saved;
 }

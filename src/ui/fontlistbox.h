@@ -40,10 +40,10 @@ public:
     void moveSelectedToPartner();
 
     // Whether a drag from source hovering over this list is taken: from
-    // anywhere but this list itself (lstAllFontsDragOver).
+    // anywhere but this list itself.
     bool acceptsDragFrom(const QObject *source) const;
     // A drop from the partner brings the partner's selection here; a drop
-    // from anywhere else moves nothing (lstAllFontsDragDrop).
+    // from anywhere else moves nothing.
     void dropFrom(const QObject *source);
 
 protected:

@@ -1,5 +1,6 @@
 #include "fontrowdelegate.h"
 
+#include "familynameindex.h"
 #include "fontfamilies.h"
 
 #include <QApplication>
@@ -15,23 +16,26 @@ TFontRowDelegate::TFontRowDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
+TFontRowDelegate::~TFontRowDelegate() = default;
+
 bool TFontRowDelegate::isInstalledFamily(const QString &name) const
 {
-    if (!FInstalledRead) {
-        FInstalledRead = true;
+    if (!FInstalled) {
+        QStringList names;
         for (const QString &family : QFontDatabase::families()) {
-            FInstalled.insert(family.toCaseFolded());
+            names.append(family);
             // A family that two foundries install is listed as "Name [foundry]"
             // and matched by its bare name as well.
-            FInstalled.insert(familyOfListedName(family).toCaseFolded());
+            names.append(familyOfListedName(family));
         }
+        FInstalled = std::make_unique<TFamilyNameIndex>(names);
     }
-    return FInstalled.contains(name.toCaseFolded());
+    return FInstalled->contains(name);
 }
 
 QFont TFontRowDelegate::rowFont(const QString &name) const
 {
-    // A face is matched without regard to letter case, as the set is.
+    // A face is matched without regard to letter case, as the index is.
     QFont font = isInstalledFamily(name) ? QFont(name) : QFont();
     font.setPointSize(kRowFontSize);
     // The row shows the face alone. Without this, loading each face also

@@ -10,12 +10,14 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QStyledItemDelegate>
+#include <memory>
 
 class QFont;
 
 namespace zindle {
+
+class TFamilyNameIndex;
 
 class TFontRowDelegate final : public QStyledItemDelegate
 {
@@ -27,6 +29,7 @@ public:
     static constexpr int kRowHeightExtra = 2;
 
     explicit TFontRowDelegate(QObject *parent = nullptr);
+    ~TFontRowDelegate() override;
 
     // The face a row is drawn in, at 16 points: its own, or the default face
     // when no installed family bears the name.
@@ -51,9 +54,8 @@ private:
     bool isInstalledFamily(const QString &name) const;
 
     mutable QHash<QString, TRowMetrics> FMetrics;
-    // The installed families' names, case-folded; read when first needed.
-    mutable QSet<QString> FInstalled;
-    mutable bool FInstalledRead = false;
+    // The installed families' names; read when first needed.
+    mutable std::unique_ptr<TFamilyNameIndex> FInstalled;
 };
 
 } // namespace zindle

@@ -4,6 +4,7 @@
 #include "fontfamilies.h"
 #include "fontlistbox.h"
 #include "listfonthint.h"
+#include "ui_zindle.h"
 #include "zindle.h"
 
 namespace zindle {
@@ -11,32 +12,32 @@ namespace zindle {
 void TfrmZindle::FormShow()
 {
     // The hints of both lists are decided from now on.
-    FFontHint->watch(lstAllFonts);
-    FFontHint->watch(lsUseFonts);
+    FFontHint->watch(ui->lstAllFonts);
+    FFontHint->watch(ui->lsUseFonts);
 
     const QStringList installed = installedFamilies();
-    lstAllFonts->addItems(installed);
-    lstAllFonts->setSorted(true);
+    ui->lstAllFonts->addItems(installed);
+    ui->lstAllFonts->setSorted(true);
 
     const QStringList saved = LoadSettings();
     for (const QString &savedName : saved) {
         const QString name = savedFontFamily(savedName, installed);
-        lstAllFonts->deleteRow(lstAllFonts->indexOfName(name));
-        lsUseFonts->addName(name);
+        ui->lstAllFonts->deleteRow(ui->lstAllFonts->indexOfName(name));
+        ui->lsUseFonts->addName(name);
     }
-    lsUseFonts->setSorted(true);
+    ui->lsUseFonts->setSorted(true);
 
     rdoSameSizeClick();
 }
 
 void TfrmZindle::spdRightClick()
 {
-    lstAllFonts->moveSelectedToPartner();
+    ui->lstAllFonts->moveSelectedToPartner();
 }
 
 void TfrmZindle::spdLeftClick()
 {
-    lsUseFonts->moveSelectedToPartner();
+    ui->lsUseFonts->moveSelectedToPartner();
 }
 
 } // namespace zindle

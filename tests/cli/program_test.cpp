@@ -61,7 +61,7 @@ protected:
 
 // ------------------------------------------------------------ bad inputs
 
-struct TBadInputCase
+struct BadInputRow
 {
     const char *name;
     std::vector<const char *> arguments;
@@ -71,18 +71,18 @@ struct TBadInputCase
     const char *says;
 };
 
-void PrintTo(const TBadInputCase &row, std::ostream *out)
+void PrintTo(const BadInputRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class BadInputTest : public StyleProgramTest, public testing::WithParamInterface<TBadInputCase>
+class BadInputTest : public StyleProgramTest, public testing::WithParamInterface<BadInputRow>
 {
 };
 
 TEST_P(BadInputTest, GivesItsStatusAndMessageAndLeavesNoFile)
 {
-    const TBadInputCase &row = GetParam();
+    const BadInputRow &row = GetParam();
     QStringList arguments;
     for (const char *argument : row.arguments)
         arguments.append(QString::fromUtf8(argument));
@@ -99,70 +99,70 @@ TEST_P(BadInputTest, GivesItsStatusAndMessageAndLeavesNoFile)
 const char *const kSans = "DejaVu Sans";
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, BadInputTest,
-    testing::Values(TBadInputCase { "UnknownOption",
+    testing::Values(BadInputRow { "UnknownOption",
                         { "-f", kSans, "--colour", "red", "-o", "out/a.rtf", "in.txt" }, "", 2,
                         "Unknown option 'colour'" },
-        TBadInputCase { "MissingOutput", { "-f", kSans, "in.txt" }, "", 2, "-o FILE" },
-        TBadInputCase { "OutputWithoutValue", { "-f", kSans, "in.txt", "-o" }, "", 2,
+        BadInputRow { "MissingOutput", { "-f", kSans, "in.txt" }, "", 2, "-o FILE" },
+        BadInputRow { "OutputWithoutValue", { "-f", kSans, "in.txt", "-o" }, "", 2,
             "Missing value after '-o'" },
-        TBadInputCase { "TwoInputs", { "-f", kSans, "-o", "out/a.rtf", "in.txt", "in.txt" }, "", 2,
+        BadInputRow { "TwoInputs", { "-f", kSans, "-o", "out/a.rtf", "in.txt", "in.txt" }, "", 2,
             "Only one INPUT" },
-        TBadInputCase {
+        BadInputRow {
             "UnknownExtension", { "-f", kSans, "-o", "out/a.txt", "in.txt" }, "", 2, "out/a.txt" },
-        TBadInputCase { "UnknownFont",
+        BadInputRow { "UnknownFont",
             { "-f", kSans, "-f", "No Such Family Anywhere", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "\"No Such Family Anywhere\" is not installed" },
-        TBadInputCase { "SettingsFontNotInstalled",
+        BadInputRow { "SettingsFontNotInstalled",
             { "--settings", "ZoroDad.ini", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "\"No Such Family Anywhere\" (named in ZoroDad.ini" },
-        TBadInputCase { "NoFontAtAll", { "-o", "out/a.rtf", "in.txt" }, "", 2, "No font" },
-        TBadInputCase { "SizeNoWholeNumber",
+        BadInputRow { "NoFontAtAll", { "-o", "out/a.rtf", "in.txt" }, "", 2, "No font" },
+        BadInputRow { "SizeNoWholeNumber",
             { "-f", kSans, "--size", "12pt", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "--size: \"12pt\" is not a whole number" },
-        TBadInputCase { "SizeZero", { "-f", kSans, "--size", "0", "-o", "out/a.rtf", "in.txt" }, "",
+        BadInputRow { "SizeZero", { "-f", kSans, "--size", "0", "-o", "out/a.rtf", "in.txt" }, "",
             2, "--size: 0 is outside 1 to 1638" },
-        TBadInputCase { "SizeAboveLargest",
+        BadInputRow { "SizeAboveLargest",
             { "-f", kSans, "--size", "1639", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "--size: 1639 is outside 1 to 1638" },
-        TBadInputCase { "SizesNoRange",
-            { "-f", kSans, "--sizes", "12", "-o", "out/a.rtf", "in.txt" }, "", 2, "MIN-MAX" },
-        TBadInputCase { "SizesNegativeMax",
+        BadInputRow { "SizesNoRange", { "-f", kSans, "--sizes", "12", "-o", "out/a.rtf", "in.txt" },
+            "", 2, "MIN-MAX" },
+        BadInputRow { "SizesNegativeMax",
             { "-f", kSans, "--sizes", "5--9", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "--sizes: -9 is outside 1 to 1638" },
-        TBadInputCase { "SizesMinAboveMax",
+        BadInputRow { "SizesMinAboveMax",
             { "-f", kSans, "--sizes", "30-12", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "the smallest size 30 is above the largest 12" },
-        TBadInputCase { "SizeAndSizes",
+        BadInputRow { "SizeAndSizes",
             { "-f", kSans, "--size", "9", "--sizes", "8-12", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "exclude each other" },
-        TBadInputCase { "UnknownOrder",
+        BadInputRow { "UnknownOrder",
             { "-f", kSans, "--order", "sideways", "-o", "out/a.rtf", "in.txt" }, "", 2, "--order" },
-        TBadInputCase { "UnknownCase",
+        BadInputRow { "UnknownCase",
             { "-f", kSans, "--case", "title", "-o", "out/a.rtf", "in.txt" }, "", 2, "--case" },
-        TBadInputCase { "NegativeSeed",
-            { "-f", kSans, "--seed", "-1", "-o", "out/a.rtf", "in.txt" }, "", 2, "--seed" },
-        TBadInputCase { "WidthZero", { "-f", kSans, "--width", "0", "-o", "out/a.pdf", "in.txt" },
-            "", 2, "--width: 0 is outside" },
-        TBadInputCase { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "no such.txt" }, "", 1,
+        BadInputRow { "NegativeSeed", { "-f", kSans, "--seed", "-1", "-o", "out/a.rtf", "in.txt" },
+            "", 2, "--seed" },
+        BadInputRow { "WidthZero", { "-f", kSans, "--width", "0", "-o", "out/a.pdf", "in.txt" }, "",
+            2, "--width: 0 is outside" },
+        BadInputRow { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "no such.txt" }, "", 1,
             "Cannot read \"no such.txt\"" },
-        TBadInputCase { "InputIsAFolder", { "-f", kSans, "-o", "out/a.rtf", "a folder" }, "", 1,
+        BadInputRow { "InputIsAFolder", { "-f", kSans, "-o", "out/a.rtf", "a folder" }, "", 1,
             "it is a folder" },
-        TBadInputCase { "InputNotUtf8", { "-f", kSans, "-o", "out/a.rtf", "latin1.txt" }, "", 1,
+        BadInputRow { "InputNotUtf8", { "-f", kSans, "-o", "out/a.rtf", "latin1.txt" }, "", 1,
             "\"latin1.txt\" is not UTF-8 text: the byte at offset 1" },
-        TBadInputCase { "InputCutInsideACharacter", { "-f", kSans, "-o", "out/a.rtf", "cut.txt" },
-            "", 1, "ends inside a character" },
-        TBadInputCase { "StandardInputNotUtf8", { "-f", kSans, "-o", "out/a.html", "-" }, "ab\xff",
-            1, "the standard input is not UTF-8 text" },
-        TBadInputCase { "MissingSettingsFile",
+        BadInputRow { "InputCutInsideACharacter", { "-f", kSans, "-o", "out/a.rtf", "cut.txt" }, "",
+            1, "ends inside a character" },
+        BadInputRow { "StandardInputNotUtf8", { "-f", kSans, "-o", "out/a.html", "-" }, "ab\xff", 1,
+            "the standard input is not UTF-8 text" },
+        BadInputRow { "MissingSettingsFile",
             { "--settings", "Nowhere.ini", "-o", "out/a.rtf", "in.txt" }, "", 1,
             "Nowhere.ini\": it does not exist" },
-        TBadInputCase { "OutputFolderMissing", { "-f", kSans, "-o", "out/gone/a.rtf", "in.txt" },
-            "", 1, "out/gone/a.rtf" },
+        BadInputRow { "OutputFolderMissing", { "-f", kSans, "-o", "out/gone/a.rtf", "in.txt" }, "",
+            1, "out/gone/a.rtf" },
         // Not even root creates a file in /sys.
-        TBadInputCase { "OutputFolderNotWritable",
+        BadInputRow { "OutputFolderNotWritable",
             { "-f", kSans, "-o", "/sys/zindle-style.rtf", "in.txt" }, "", 1,
             "/sys/zindle-style.rtf" }),
-    [](const testing::TestParamInfo<TBadInputCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadInputRow> &info) { return info.param.name; });
 
 // A failure keeps the file an earlier run wrote, byte for byte.
 TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
@@ -183,7 +183,7 @@ TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
 
 constexpr qint64 kMaxInput = 4 * 1024 * 1024;
 
-struct TLargeInputCase
+struct LargeInputRow
 {
     const char *name;
     // INPUT; "-" reads the standard input.
@@ -194,12 +194,12 @@ struct TLargeInputCase
     qint64 addressSpace;
 };
 
-void PrintTo(const TLargeInputCase &row, std::ostream *out)
+void PrintTo(const LargeInputRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class LargeInputTest : public StyleProgramTest, public testing::WithParamInterface<TLargeInputCase>
+class LargeInputTest : public StyleProgramTest, public testing::WithParamInterface<LargeInputRow>
 {
 };
 
@@ -207,7 +207,7 @@ class LargeInputTest : public StyleProgramTest, public testing::WithParamInterfa
 // endless source ends the run at once, whatever memory the program has.
 TEST_P(LargeInputTest, IsRefusedAndLeavesTheEarlierOutput)
 {
-    const TLargeInputCase &row = GetParam();
+    const LargeInputRow &row = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
     if (row.addressSpace > 0)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
@@ -233,13 +233,13 @@ TEST_P(LargeInputTest, IsRefusedAndLeavesTheEarlierOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, LargeInputTest,
-    testing::Values(TLargeInputCase { "EndlessZeros", "/dev/zero", false, 0 },
-        TLargeInputCase { "EndlessRandomBytes", "/dev/urandom", false, 0 },
-        TLargeInputCase { "FileOneByteOver", "big.txt", true, 0 },
-        TLargeInputCase { "PipeOneByteOver", "-", true, 0 },
-        TLargeInputCase {
+    testing::Values(LargeInputRow { "EndlessZeros", "/dev/zero", false, 0 },
+        LargeInputRow { "EndlessRandomBytes", "/dev/urandom", false, 0 },
+        LargeInputRow { "FileOneByteOver", "big.txt", true, 0 },
+        LargeInputRow { "PipeOneByteOver", "-", true, 0 },
+        LargeInputRow {
             "EndlessZerosInFourGigabytes", "/dev/zero", false, 4LL * 1024 * 1024 * 1024 }),
-    [](const testing::TestParamInfo<TLargeInputCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<LargeInputRow> &info) { return info.param.name; });
 
 // A text within the bound in too little memory: the failed allocation ends
 // the run with its message, not a crash, and the earlier file stays.
@@ -265,7 +265,7 @@ TEST_F(StyleProgramTest, RunningOutOfMemoryEndsWithAMessage)
 
 // ------------------------------------------------------------ messages
 
-struct TLongTextCase
+struct LongTextRow
 {
     const char *name;
     // The arguments; "<long>" stands for a text of 100,000 characters with
@@ -276,19 +276,19 @@ struct TLongTextCase
     int lines;
 };
 
-void PrintTo(const TLongTextCase &row, std::ostream *out)
+void PrintTo(const LongTextRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class LongTextTest : public StyleProgramTest, public testing::WithParamInterface<TLongTextCase>
+class LongTextTest : public StyleProgramTest, public testing::WithParamInterface<LongTextRow>
 {
 };
 
 // The user's text shows in a message on the message's one line, shortened.
 TEST_P(LongTextTest, ShowsInTheMessageOnOneShortLine)
 {
-    const TLongTextCase &row = GetParam();
+    const LongTextRow &row = GetParam();
     const QString longText = u"Sans\nSerif "_s.repeated(9000);
     QStringList arguments;
     for (const char *argument : row.arguments)
@@ -308,18 +308,18 @@ TEST_P(LongTextTest, ShowsInTheMessageOnOneShortLine)
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, LongTextTest,
     testing::Values(
-        TLongTextCase { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
-        TLongTextCase {
+        LongTextRow { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
             "SizeValue", { "-f", kSans, "--size", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
-        TLongTextCase {
+        LongTextRow {
             "OrderValue", { "-f", kSans, "--order", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
-        TLongTextCase {
+        LongTextRow {
             "UnknownOption", { "-f", kSans, "--<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
-        TLongTextCase { "OutputExtension", { "-f", kSans, "-o", "out/<long>", "in.txt" }, 2 },
-        TLongTextCase { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "<long>" }, 1 },
-        TLongTextCase {
+        LongTextRow { "OutputExtension", { "-f", kSans, "-o", "out/<long>", "in.txt" }, 2 },
+        LongTextRow { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "<long>" }, 1 },
+        LongTextRow {
             "MissingSettingsFile", { "--settings", "<long>", "-o", "out/a.rtf", "in.txt" }, 1 }),
-    [](const testing::TestParamInfo<TLongTextCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<LongTextRow> &info) { return info.param.name; });
 
 // ------------------------------------------------------------ the output
 

@@ -54,7 +54,7 @@ private:
     bool FMounted = false;
 };
 
-struct TFailureRow
+struct FailureRow
 {
     const char *name;
     TExportFormat format;
@@ -66,7 +66,7 @@ struct TFailureRow
     QString reason;
 };
 
-void PrintTo(const TFailureRow &row, std::ostream *out)
+void PrintTo(const FailureRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -126,7 +126,7 @@ QString linkToNamedPipe(const QString &folder, TScratchMount &)
     return {};
 }
 
-class ExportFailure : public testing::TestWithParam<TFailureRow>
+class ExportFailure : public testing::TestWithParam<FailureRow>
 {
 protected:
     QTemporaryDir base;
@@ -135,7 +135,7 @@ protected:
 
 TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
 {
-    const TFailureRow &row = GetParam();
+    const FailureRow &row = GetParam();
     ASSERT_TRUE(QDir().mkpath(folder));
     TScratchMount mount(folder);
     if (const QString skip = row.prepare(folder, mount); !skip.isEmpty())
@@ -162,20 +162,20 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
-    testing::Values(TFailureRow { "FolderNotWritable", TExportFormat::Rtf, u"a.rtf"_s, notWritable,
+    testing::Values(FailureRow { "FolderNotWritable", TExportFormat::Rtf, u"a.rtf"_s, notWritable,
                         u"the folder is not writable"_s },
-        TFailureRow { "DiskFull", TExportFormat::Png, u"a.png"_s, diskFull, u"the disk is full"_s },
-        TFailureRow {
+        FailureRow { "DiskFull", TExportFormat::Png, u"a.png"_s, diskFull, u"the disk is full"_s },
+        FailureRow {
             "PathIsAFolder", TExportFormat::Pdf, u"a.pdf"_s, targetIsFolder, u"it is a folder"_s },
-        TFailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
+        FailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
             u"does not exist"_s },
         // A folder that takes no new file although it is there and its
         // permissions allow writing: the system's own reason, not a guess.
-        TFailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s, procMounted,
+        FailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s, procMounted,
             u"no file can be made in the folder \"/proc\" (No such file or directory)"_s },
-        TFailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
+        FailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
             u"which is a named pipe"_s }),
-    [](const testing::TestParamInfo<TFailureRow> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureRow> &info) { return info.param.name; });
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace zindle {
 
 namespace {
 
-struct TShownRow
+struct ShownRow
 {
     const char *name;
     QString text;
@@ -21,7 +21,7 @@ struct TShownRow
     QString shown;
 };
 
-void PrintTo(const TShownRow &row, std::ostream *out)
+void PrintTo(const ShownRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -35,13 +35,13 @@ qsizetype characterCount(const QString &text)
     return count;
 }
 
-class ShownTextTest : public testing::TestWithParam<TShownRow>
+class ShownTextTest : public testing::TestWithParam<ShownRow>
 {
 };
 
 TEST_P(ShownTextTest, IsOneLineOfBoundedLengthWithWholeCharacters)
 {
-    const TShownRow &row = GetParam();
+    const ShownRow &row = GetParam();
     const QString shown = shownText(row.text);
     if (!row.shown.isEmpty()) {
         EXPECT_EQ(shown, row.shown);
@@ -58,20 +58,20 @@ TEST_P(ShownTextTest, IsOneLineOfBoundedLengthWithWholeCharacters)
 const QString kSixty = u"0123456789"_s.repeated(6);
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest,
-    testing::Values(TShownRow { "PlainName", u"DejaVu Sans"_s, u"DejaVu Sans"_s },
-        TShownRow { "LineBreaksAndTab", u"a\nb\r\nc\td"_s, u"a\\nb\\r\\nc\\td"_s },
-        TShownRow { "TerminalEscape", u"\x1b[31mred"_s, u"\\u001B[31mred"_s },
-        TShownRow { "UnicodeLineSeparator", u"a\u2028b"_s, u"a\\u2028b"_s },
-        TShownRow { "ExactlyTheBound", u"x"_s.repeated(kShownTextLength),
+    testing::Values(ShownRow { "PlainName", u"DejaVu Sans"_s, u"DejaVu Sans"_s },
+        ShownRow { "LineBreaksAndTab", u"a\nb\r\nc\td"_s, u"a\\nb\\r\\nc\\td"_s },
+        ShownRow { "TerminalEscape", u"\x1b[31mred"_s, u"\\u001B[31mred"_s },
+        ShownRow { "UnicodeLineSeparator", u"a\u2028b"_s, u"a\\u2028b"_s },
+        ShownRow { "ExactlyTheBound", u"x"_s.repeated(kShownTextLength),
             u"x"_s.repeated(kShownTextLength) },
-        TShownRow { "LongKeepsStartAndEnd", kSixty + kSixty + u"/card.pdf"_s,
+        ShownRow { "LongKeepsStartAndEnd", kSixty + kSixty + u"/card.pdf"_s,
             kSixty.left(40) + u"…"_s + (kSixty + u"/card.pdf"_s).right(39) },
-        TShownRow { "HundredThousandWithLineBreaks", u"Font\n"_s.repeated(20000), {} },
-        TShownRow { "EmojiAtTheCut", u"🎂"_s.repeated(200),
+        ShownRow { "HundredThousandWithLineBreaks", u"Font\n"_s.repeated(20000), {} },
+        ShownRow { "EmojiAtTheCut", u"🎂"_s.repeated(200),
             u"🎂"_s.repeated(40) + u"…"_s + u"🎂"_s.repeated(39) },
-        TShownRow { "CombiningMarksAtTheCut", u"e\u0301"_s.repeated(200),
+        ShownRow { "CombiningMarksAtTheCut", u"e\u0301"_s.repeated(200),
             u"e\u0301"_s.repeated(40) + u"…"_s + u"e\u0301"_s.repeated(39) }),
-    [](const testing::TestParamInfo<TShownRow> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ShownRow> &info) { return info.param.name; });
 
 } // namespace
 

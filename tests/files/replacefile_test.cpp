@@ -142,7 +142,7 @@ QString needsRoot(const char *what)
     return geteuid() == 0 ? QString() : u"only root can %1"_s.arg(QString::fromUtf8(what));
 }
 
-struct TReplaceRow
+struct ReplaceRow
 {
     const char *name;
     TPrepare prepare;
@@ -156,12 +156,12 @@ struct TReplaceRow
     QString refusal;
 };
 
-void PrintTo(const TReplaceRow &row, std::ostream *out)
+void PrintTo(const ReplaceRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class ReplaceFileTest : public testing::TestWithParam<TReplaceRow>
+class ReplaceFileTest : public testing::TestWithParam<ReplaceRow>
 {
 protected:
     QTemporaryDir base;
@@ -170,7 +170,7 @@ protected:
 
 TEST_P(ReplaceFileTest, WritesOnlyARegularFileAndLeavesTheRestAsItWas)
 {
-    const TReplaceRow &row = GetParam();
+    const ReplaceRow &row = GetParam();
     ASSERT_TRUE(QDir().mkpath(folder));
     const TScratch scratch(folder);
     // A link that leads out of its folder leads here.
@@ -210,7 +210,7 @@ TEST_P(ReplaceFileTest, WritesOnlyARegularFileAndLeavesTheRestAsItWas)
         EXPECT_EQ(found.value(name), expected.value(name)) << name.toStdString();
 }
 
-const TReplaceRow kRows[] = {
+const ReplaceRow kRows[] = {
     { "NothingThereYet", [](const TScratch &) { return QString(); }, TLinkReach::AnyFolder,
         u"out.txt"_s, u"out.txt"_s, {} },
     { "RegularFileKeepsItsPermissions",
@@ -329,7 +329,7 @@ const TReplaceRow kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, ReplaceFileTest, testing::ValuesIn(kRows),
-    [](const testing::TestParamInfo<TReplaceRow> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReplaceRow> &info) { return info.param.name; });
 
 } // namespace
 

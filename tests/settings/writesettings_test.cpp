@@ -171,7 +171,7 @@ TEST_F(WriteSettingsTest, RefusedWriteKeepsOldFile)
 
 // ------------------------------------------------------------ links
 
-struct TSettingsLinkRow
+struct SettingsLinkRow
 {
     const char *name;
     // Makes ZoroDad.ini in folder a link or a second name; false when the
@@ -185,12 +185,12 @@ struct TSettingsLinkRow
     QString target;
 };
 
-void PrintTo(const TSettingsLinkRow &row, std::ostream *out)
+void PrintTo(const SettingsLinkRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class SettingsLinkTest : public testing::TestWithParam<TSettingsLinkRow>
+class SettingsLinkTest : public testing::TestWithParam<SettingsLinkRow>
 {
 protected:
     QTemporaryDir folder;
@@ -215,7 +215,7 @@ bool writeOld(const QString &path)
 
 TEST_P(SettingsLinkTest, WritesOnlyARegularFileInItsOwnFolder)
 {
-    const TSettingsLinkRow &row = GetParam();
+    const SettingsLinkRow &row = GetParam();
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_s));
     ASSERT_TRUE(row.prepare(folder.path()));
     const QString settingsPath = folder.filePath(u"ZoroDad.ini"_s);
@@ -238,26 +238,26 @@ TEST_P(SettingsLinkTest, WritesOnlyARegularFileInItsOwnFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteSettings, SettingsLinkTest,
-    testing::Values(TSettingsLinkRow { "LinkToAFileInItsFolder",
+    testing::Values(SettingsLinkRow { "LinkToAFileInItsFolder",
                         [](const QString &folder) {
                             return writeOld(folder + u"/main.ini"_s)
                                 && QFile::link(u"main.ini"_s, folder + u"/ZoroDad.ini"_s);
                         },
                         {}, u"main.ini"_s },
-        TSettingsLinkRow { "LinkIntoAnotherFolder",
+        SettingsLinkRow { "LinkIntoAnotherFolder",
             [](const QString &folder) {
                 return writeOld(folder + u"/elsewhere/ZoroDad.ini"_s)
                     && QFile::link(u"elsewhere/ZoroDad.ini"_s, folder + u"/ZoroDad.ini"_s);
             },
             u"it links to \"%1/elsewhere/ZoroDad.ini\", outside its own folder"_s,
             u"elsewhere/ZoroDad.ini"_s },
-        TSettingsLinkRow { "LinkToNamedPipe",
+        SettingsLinkRow { "LinkToNamedPipe",
             [](const QString &folder) {
                 return ::mkfifo(QFile::encodeName(folder + u"/pipe"_s).constData(), 0644) == 0
                     && QFile::link(u"pipe"_s, folder + u"/ZoroDad.ini"_s);
             },
             u"it links to \"%1/pipe\", which is a named pipe"_s, u"pipe"_s },
-        TSettingsLinkRow { "HardLinkedFile",
+        SettingsLinkRow { "HardLinkedFile",
             [](const QString &folder) {
                 return writeOld(folder + u"/ZoroDad.ini"_s)
                     && ::link(QFile::encodeName(folder + u"/ZoroDad.ini"_s).constData(),
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(WriteSettings, SettingsLinkTest,
             },
             u"it is one of 2 names of the same file (hard links), which a new file would part"_s,
             u"elsewhere/ZoroDad.ini"_s }),
-    [](const testing::TestParamInfo<TSettingsLinkRow> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<SettingsLinkRow> &info) { return info.param.name; });
 
 } // namespace
 

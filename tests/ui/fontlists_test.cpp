@@ -66,7 +66,7 @@ protected:
 
 // ---------------------------------------------------------------- moves
 
-struct TMoveCase
+struct MoveRow
 {
     const char *name;
     const char *system;
@@ -78,13 +78,18 @@ struct TMoveCase
     bool moves;
 };
 
-class MoveButtonTest : public FontListsTest, public testing::WithParamInterface<TMoveCase>
+void PrintTo(const MoveRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MoveButtonTest : public FontListsTest, public testing::WithParamInterface<MoveRow>
 {
 };
 
 TEST_P(MoveButtonTest, ButtonMovesTheSelectedRowsToTheirSortedPlaces)
 {
-    const TMoveCase &row = GetParam();
+    const MoveRow &row = GetParam();
     fill(row.system, row.selected, row.selectedRows);
     QTest::mouseClick(controlOf<QToolButton>(*window, row.button), Qt::LeftButton);
 
@@ -95,32 +100,32 @@ TEST_P(MoveButtonTest, ButtonMovesTheSelectedRowsToTheirSortedPlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MoveButtonTest,
-    testing::Values(TMoveCase { "RightOne", "Alpha,Beta,Gamma", "", "Beta", "spdRight",
-                        "Alpha,Gamma", "Beta", true },
-        TMoveCase { "RightThreeAtOnceArriveSorted", "alpha,Beta,delta,Echo,gamma",
-            "Charlie,Foxtrot", "alpha,delta,gamma", "spdRight", "Beta,Echo",
-            "alpha,Charlie,delta,Foxtrot,gamma", true },
-        TMoveCase { "LeftOne", "Alpha,Gamma", "beta,Delta", "beta", "spdLeft", "Alpha,beta,Gamma",
+    testing::Values(MoveRow { "RightOne", "Alpha,Beta,Gamma", "", "Beta", "spdRight", "Alpha,Gamma",
+                        "Beta", true },
+        MoveRow { "RightThreeAtOnceArriveSorted", "alpha,Beta,delta,Echo,gamma", "Charlie,Foxtrot",
+            "alpha,delta,gamma", "spdRight", "Beta,Echo", "alpha,Charlie,delta,Foxtrot,gamma",
+            true },
+        MoveRow { "LeftOne", "Alpha,Gamma", "beta,Delta", "beta", "spdLeft", "Alpha,beta,Gamma",
             "Delta", true },
-        TMoveCase { "LeftAll", "Beta", "Alpha,Gamma", "Alpha,Gamma", "spdLeft", "Alpha,Beta,Gamma",
+        MoveRow { "LeftAll", "Beta", "Alpha,Gamma", "Alpha,Gamma", "spdLeft", "Alpha,Beta,Gamma",
             "", true },
-        TMoveCase { "RightNothingSelected", "Alpha,Beta", "Gamma", "", "spdRight", "Alpha,Beta",
+        MoveRow { "RightNothingSelected", "Alpha,Beta", "Gamma", "", "spdRight", "Alpha,Beta",
             "Gamma", false },
-        TMoveCase { "LeftNothingSelected", "Alpha", "Beta,Gamma", "", "spdLeft", "Alpha",
+        MoveRow { "LeftNothingSelected", "Alpha", "Beta,Gamma", "", "spdLeft", "Alpha",
             "Beta,Gamma", false },
-        TMoveCase { "RightFromEmptyList", "", "Alpha", "Alpha", "spdRight", "", "Alpha", false },
-        TMoveCase { "LeftOnlyMovesItsOwnSelection", "Alpha,Beta", "Gamma", "Alpha,Gamma", "spdLeft",
+        MoveRow { "RightFromEmptyList", "", "Alpha", "Alpha", "spdRight", "", "Alpha", false },
+        MoveRow { "LeftOnlyMovesItsOwnSelection", "Alpha,Beta", "Gamma", "Alpha,Gamma", "spdLeft",
             "Alpha,Beta,Gamma", "", true },
-        TMoveCase { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
+        MoveRow { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
             "Alpha,Alpha", true }),
-    [](const testing::TestParamInfo<TMoveCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoveRow> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- drag rules
 
 enum class TDragFrom { System, Selected, OtherWidget, Nothing };
 enum class TDropOn { System, Selected };
 
-struct TDragCase
+struct DragRow
 {
     const char *name;
     TDragFrom from;
@@ -132,13 +137,18 @@ struct TDragCase
     bool moves;
 };
 
-class DragRuleTest : public FontListsTest, public testing::WithParamInterface<TDragCase>
+void PrintTo(const DragRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DragRuleTest : public FontListsTest, public testing::WithParamInterface<DragRow>
 {
 };
 
 TEST_P(DragRuleTest, ListAcceptsOnlyTheOtherListAndMovesTheDragSourcesSelection)
 {
-    const TDragCase &row = GetParam();
+    const DragRow &row = GetParam();
     fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
     QWidget other;
     QObject *source = nullptr;
@@ -168,24 +178,24 @@ TEST_P(DragRuleTest, ListAcceptsOnlyTheOtherListAndMovesTheDragSourcesSelection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragRuleTest,
-    testing::Values(TDragCase { "SystemToSelected", TDragFrom::System, TDropOn::Selected,
+    testing::Values(DragRow { "SystemToSelected", TDragFrom::System, TDropOn::Selected,
                         "Alpha,kilo", true, "Gamma", "Alpha,beta,Delta,kilo", true },
-        TDragCase { "SelectedToSystem", TDragFrom::Selected, TDropOn::System, "Delta", true,
+        DragRow { "SelectedToSystem", TDragFrom::Selected, TDropOn::System, "Delta", true,
             "Alpha,Delta,Gamma,kilo", "beta", true },
-        TDragCase { "SystemOntoItself", TDragFrom::System, TDropOn::System, "Alpha", false,
+        DragRow { "SystemOntoItself", TDragFrom::System, TDropOn::System, "Alpha", false,
             "Alpha,Gamma,kilo", "beta,Delta", false },
-        TDragCase { "SelectedOntoItself", TDragFrom::Selected, TDropOn::Selected, "beta", false,
+        DragRow { "SelectedOntoItself", TDragFrom::Selected, TDropOn::Selected, "beta", false,
             "Alpha,Gamma,kilo", "beta,Delta", false },
         // Only the drag source's selection moves, not the target's.
-        TDragCase { "OnlyTheSourceSelectionMoves", TDragFrom::System, TDropOn::Selected,
+        DragRow { "OnlyTheSourceSelectionMoves", TDragFrom::System, TDropOn::Selected,
             "Gamma,Delta", true, "Alpha,kilo", "beta,Delta,Gamma", true },
-        TDragCase { "FromEmptyAreaWithNothingSelected", TDragFrom::System, TDropOn::Selected, "",
+        DragRow { "FromEmptyAreaWithNothingSelected", TDragFrom::System, TDropOn::Selected, "",
             true, "Alpha,Gamma,kilo", "beta,Delta", false },
-        TDragCase { "FromAnotherWidget", TDragFrom::OtherWidget, TDropOn::Selected, "Alpha", true,
+        DragRow { "FromAnotherWidget", TDragFrom::OtherWidget, TDropOn::Selected, "Alpha", true,
             "Alpha,Gamma,kilo", "beta,Delta", false },
-        TDragCase { "FromOutsideTheProgram", TDragFrom::Nothing, TDropOn::System, "beta", true,
+        DragRow { "FromOutsideTheProgram", TDragFrom::Nothing, TDropOn::System, "beta", true,
             "Alpha,Gamma,kilo", "beta,Delta", false }),
-    [](const testing::TestParamInfo<TDragCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DragRow> &info) { return std::string(info.param.name); });
 
 // A drop delivered as the platform delivers it. Offscreen there is no drag
 // in progress, so the drop carries no source, as one from another program.
@@ -278,7 +288,7 @@ TEST_F(FontListsTest, RowIsDrawnInItsOwnFaceAndTheSelectedRowHighlighted)
     EXPECT_TRUE(inked);
 }
 
-struct TRowFaceCase
+struct RowFaceRow
 {
     const char *name;
     const char16_t *row;
@@ -286,12 +296,12 @@ struct TRowFaceCase
     const char16_t *family;
 };
 
-void PrintTo(const TRowFaceCase &row, std::ostream *out)
+void PrintTo(const RowFaceRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class RowFaceTest : public FontListsTest, public testing::WithParamInterface<TRowFaceCase>
+class RowFaceTest : public FontListsTest, public testing::WithParamInterface<RowFaceRow>
 {
 };
 
@@ -300,7 +310,7 @@ class RowFaceTest : public FontListsTest, public testing::WithParamInterface<TRo
 // face's text.
 TEST_P(RowFaceTest, RowIsDrawnInItsFamilyOrTheDefaultFace)
 {
-    const TRowFaceCase &row = GetParam();
+    const RowFaceRow &row = GetParam();
     const auto *delegate = static_cast<TFontRowDelegate *>(selected->itemDelegate());
     const QString name = QString::fromUtf16(row.row);
     const QFont face = delegate->rowFont(name);
@@ -319,13 +329,13 @@ TEST_P(RowFaceTest, RowIsDrawnInItsFamilyOrTheDefaultFace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RowFaceTest,
-    testing::Values(TRowFaceCase { "InstalledFamily", u"DejaVu Serif", u"DejaVu Serif" },
-        TRowFaceCase { "InstalledFamilyInOtherCase", u"dejavu serif", u"DejaVu Serif" },
-        TRowFaceCase { "NoSuchFamily", u"No Such Family Anywhere", u"" },
-        TRowFaceCase {
+    testing::Values(RowFaceRow { "InstalledFamily", u"DejaVu Serif", u"DejaVu Serif" },
+        RowFaceRow { "InstalledFamilyInOtherCase", u"dejavu serif", u"DejaVu Serif" },
+        RowFaceRow { "NoSuchFamily", u"No Such Family Anywhere", u"" },
+        RowFaceRow {
             "LongNameOfNoFamily", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", u"" },
-        TRowFaceCase { "EmptyName", u"", u"" }),
-    [](const testing::TestParamInfo<TRowFaceCase> &info) { return std::string(info.param.name); });
+        RowFaceRow { "EmptyName", u"", u"" }),
+    [](const testing::TestParamInfo<RowFaceRow> &info) { return std::string(info.param.name); });
 
 TEST_F(FontListsTest, ListsUseTheSharedRowDelegate)
 {

@@ -26,6 +26,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -158,7 +159,7 @@ public:
 
 // ------------------------------------------------------ a run, end to end
 
-struct TRunCase
+struct RunRow
 {
     const char *name;
     const char16_t *lines;
@@ -168,20 +169,23 @@ struct TRunCase
     const char16_t *maxSize;
     const char16_t *minSize;
     const char16_t *expected;
+    // In cycle mode, the face of each character as its place in the list of
+    // chosen fonts: characters that are no blank move one place on.
+    const char *faces;
 };
 
-void PrintTo(const TRunCase &row, std::ostream *out)
+void PrintTo(const RunRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class StyledRunTest : public UpdateTest, public testing::WithParamInterface<TRunCase>
+class StyledRunTest : public UpdateTest, public testing::WithParamInterface<RunRow>
 {
 };
 
 TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
 {
-    const TRunCase &row = GetParam();
+    const RunRow &row = GetParam();
     if (!fontsReady())
         return;
     const QStringList fonts = useFonts->names();
@@ -204,11 +208,10 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(expected.size()));
     const std::vector<qsizetype> starts = graphemeStarts(expected);
-    quint32 cycleCount = 0;
+    if (row.cycle) {
+        ASSERT_EQ(std::strlen(row.faces), starts.size() - 1);
+    }
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
-        const QString character = expected.mid(starts[k], starts[k + 1] - starts[k]);
-        if (character != u" "_s)
-            ++cycleCount;
         const QTextCharFormat &first = formats[std::size_t(starts[k])];
         // A character is styled as one unit: all of its code units alike.
         for (qsizetype unit = starts[k] + 1; unit < starts[k + 1]; ++unit)
@@ -216,7 +219,7 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
         const QStringList families = first.fontFamilies().toStringList();
         ASSERT_EQ(families.size(), 1) << "character " << k;
         if (row.cycle)
-            EXPECT_EQ(families.front(), fonts.at(cycleCount % 3)) << "character " << k;
+            EXPECT_EQ(families.front(), fonts.at(row.faces[k] - '0')) << "character " << k;
         else
             EXPECT_TRUE(fonts.contains(families.front())) << "character " << k;
         const double size = first.fontPointSize();
@@ -230,38 +233,38 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, StyledRunTest,
-    testing::Values(
-        TRunCase { "LinesJoined", u"ab\ncd", "rdoDontChange", true, true, u"17", u"6", u"abcd" },
-        TRunCase { "MixedCaseLineBreakStartsNoWord", u"hello\nworld", "rdoMixed", true, true, u"12",
-            u"12", u"Helloworld" },
-        TRunCase { "UpperCaseWithSpaces", u"ab cd\n ef", "rdoUpper", true, true, u"30", u"5",
-            u"AB CD EF" },
-        TRunCase { "MixedCaseNoBreakSpaceStartsNoWord", u"x\u00A0yz ab", "rdoMixed", true, true,
-            u"12", u"12", u"X\u00A0yz Ab" },
-        TRunCase { "LowerCaseEmptyLinesDropped", u"\nAb\n\nCD\n", "rdoLower", true, true, u"9",
-            u"9", u"abcd" },
-        TRunCase { "AccentAndEmojiAreOneCharacterEach", u"a\u0301b \U0001F600c", "rdoDontChange",
-            true, true, u"14", u"14", u"a\u0301b \U0001F600c" },
-        TRunCase { "RandomSizesBetweenMinAndMax", u"random sizes here", "rdoDontChange", true,
-            false, u"20", u"8", u"random sizes here" },
-        TRunCase { "RandomFontOrder", u"random fonts", "rdoDontChange", false, true, u"11", u"11",
-            u"random fonts" }),
-    [](const testing::TestParamInfo<TRunCase> &info) { return std::string(info.param.name); });
+    testing::Values(RunRow { "LinesJoined", u"ab\ncd", "rdoDontChange", true, true, u"17", u"6",
+                        u"abcd", "1201" },
+        RunRow { "MixedCaseLineBreakStartsNoWord", u"hello\nworld", "rdoMixed", true, true, u"12",
+            u"12", u"Helloworld", "1201201201" },
+        RunRow { "UpperCaseWithSpaces", u"ab cd\n ef", "rdoUpper", true, true, u"30", u"5",
+            u"AB CD EF", "12201120" },
+        RunRow { "MixedCaseNoBreakSpaceStartsNoWord", u"x\u00A0yz ab", "rdoMixed", true, true,
+            u"12", u"12", u"X\u00A0yz Ab", "1201120" },
+        RunRow { "LowerCaseEmptyLinesDropped", u"\nAb\n\nCD\n", "rdoLower", true, true, u"9", u"9",
+            u"abcd", "1201" },
+        RunRow { "AccentAndEmojiAreOneCharacterEach", u"a\u0301b \U0001F600c", "rdoDontChange",
+            true, true, u"14", u"14", u"a\u0301b \U0001F600c", "12201" },
+        RunRow { "RandomSizesBetweenMinAndMax", u"random sizes here", "rdoDontChange", true, false,
+            u"20", u"8", u"random sizes here", "12012001201220120" },
+        RunRow { "RandomFontOrder", u"random fonts", "rdoDontChange", false, true, u"11", u"11",
+            u"random fonts", "" }),
+    [](const testing::TestParamInfo<RunRow> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- commands that do nothing
 
-struct TNoFontCase
+struct NoFontRow
 {
     const char *name;
     const char16_t *text;
 };
 
-void PrintTo(const TNoFontCase &row, std::ostream *out)
+void PrintTo(const NoFontRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class NoFontTest : public UpdateTest, public testing::WithParamInterface<TNoFontCase>
+class NoFontTest : public UpdateTest, public testing::WithParamInterface<NoFontRow>
 {
 };
 
@@ -283,21 +286,21 @@ TEST_P(NoFontTest, InformationDialogAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, NoFontTest,
-    testing::Values(TNoFontCase { "WithText", u"some text" }, TNoFontCase { "EmptyEditor", u"" }),
-    [](const testing::TestParamInfo<TNoFontCase> &info) { return std::string(info.param.name); });
+    testing::Values(NoFontRow { "WithText", u"some text" }, NoFontRow { "EmptyEditor", u"" }),
+    [](const testing::TestParamInfo<NoFontRow> &info) { return std::string(info.param.name); });
 
-struct TNothingCase
+struct NothingRow
 {
     const char *name;
     const char16_t *text;
 };
 
-void PrintTo(const TNothingCase &row, std::ostream *out)
+void PrintTo(const NothingRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<TNothingCase>
+class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<NothingRow>
 {
 };
 
@@ -317,11 +320,10 @@ TEST_P(NothingToStyleTest, NoMessageAndNoChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, NothingToStyleTest,
-    testing::Values(
-        TNothingCase { "EmptyEditor", u"" }, TNothingCase { "OnlyEmptyLines", u"\n\n\n" }),
-    [](const testing::TestParamInfo<TNothingCase> &info) { return std::string(info.param.name); });
+    testing::Values(NothingRow { "EmptyEditor", u"" }, NothingRow { "OnlyEmptyLines", u"\n\n\n" }),
+    [](const testing::TestParamInfo<NothingRow> &info) { return std::string(info.param.name); });
 
-struct TBadBoxCase
+struct BadBoxRow
 {
     const char *name;
     bool sameSize;
@@ -330,18 +332,18 @@ struct TBadBoxCase
     const char16_t *message;
 };
 
-void PrintTo(const TBadBoxCase &row, std::ostream *out)
+void PrintTo(const BadBoxRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<TBadBoxCase>
+class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<BadBoxRow>
 {
 };
 
 TEST_P(BadSizeBoxTest, ErrorBoxAndTheWindowStaysIdle)
 {
-    const TBadBoxCase &row = GetParam();
+    const BadBoxRow &row = GetParam();
     if (!fontsReady())
         return;
     control<QRadioButton>(row.sameSize ? "rdoSameSize" : "rdoRandSize")->click();
@@ -360,12 +362,12 @@ TEST_P(BadSizeBoxTest, ErrorBoxAndTheWindowStaysIdle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, BadSizeBoxTest,
-    testing::Values(TBadBoxCase { "HiddenMinimumInSameSizeMode", true, u"10", u"1x",
+    testing::Values(BadBoxRow { "HiddenMinimumInSameSizeMode", true, u"10", u"1x",
                         u"'1x' is not a valid integer value." },
-        TBadBoxCase { "EmptyMaximum", false, u"", u"10", u"'' is not a valid integer value." },
-        TBadBoxCase { "BothBadQuotesTheSizeBox", false, u"big", u"small",
+        BadBoxRow { "EmptyMaximum", false, u"", u"10", u"'' is not a valid integer value." },
+        BadBoxRow { "BothBadQuotesTheSizeBox", false, u"big", u"small",
             u"'big' is not a valid integer value." }),
-    [](const testing::TestParamInfo<TBadBoxCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadBoxRow> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- how a run ends
 
@@ -379,7 +381,7 @@ TEST_F(UpdateTest, WorkingStateWhileRunning)
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
 }
 
-struct TEndCase
+struct EndRow
 {
     const char *name;
     // How the run is ended while under way; none lets it run to its end.
@@ -387,12 +389,12 @@ struct TEndCase
     bool lastStyled;
 };
 
-void PrintTo(const TEndCase &row, std::ostream *out)
+void PrintTo(const EndRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class RunEndTest : public UpdateTest, public testing::WithParamInterface<TEndCase>
+class RunEndTest : public UpdateTest, public testing::WithParamInterface<EndRow>
 {
 public:
     static void cancelClick(UpdateTest &test) { QTest::mouseClick(test.cancel, Qt::LeftButton); }
@@ -406,7 +408,7 @@ public:
 
 TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
 {
-    const TEndCase &row = GetParam();
+    const EndRow &row = GetParam();
     if (!fontsReady())
         return;
     if (row.end) {
@@ -425,10 +427,10 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
-    testing::Values(TEndCase { "RunToItsEnd", nullptr, true },
-        TEndCase { "Cancel", &RunEndTest::cancelClick, false },
-        TEndCase { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
-    [](const testing::TestParamInfo<TEndCase> &info) { return std::string(info.param.name); });
+    testing::Values(EndRow { "RunToItsEnd", nullptr, true },
+        EndRow { "Cancel", &RunEndTest::cancelClick, false },
+        EndRow { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
+    [](const testing::TestParamInfo<EndRow> &info) { return std::string(info.param.name); });
 
 TEST_F(UpdateTest, CaretRestsAtTheStartOfTheLastStyledCharacter)
 {
@@ -560,14 +562,14 @@ TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
 
 // ------------------------------------------------- shaping after a run
 
-struct TShapingCase
+struct ShapingRow
 {
     const char *name;
     const char16_t *styled; // the text the run styles
     const char16_t *typed; // typed at the end of the text after the run
 };
 
-void PrintTo(const TShapingCase &row, std::ostream *out)
+void PrintTo(const ShapingRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -601,13 +603,13 @@ TParagraphLayout layoutOf(const QTextBlock &block)
     return result;
 }
 
-class ShapingAfterRunTest : public UpdateTest, public testing::WithParamInterface<TShapingCase>
+class ShapingAfterRunTest : public UpdateTest, public testing::WithParamInterface<ShapingRow>
 {
 };
 
 TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
 {
-    const TShapingCase &row = GetParam();
+    const ShapingRow &row = GetParam();
     selectFonts({ u"DejaVu Sans"_s });
     if (IsSkipped() || HasFatalFailure())
         return;
@@ -644,26 +646,26 @@ TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, ShapingAfterRunTest,
-    testing::Values(TShapingCase { "KerningPairs", u"AVAWAVAWAVAWA", u"" },
-        TShapingCase { "Ligatures", u"ffi fl", u"" },
-        TShapingCase { "ArabicTypedAfterALatinRun", u"abc ", u"\u0633\u0644\u0627\u0645" },
-        TShapingCase { "LatinTypedAfterALatinRun", u"abc ", u"AVAWA ffi" }),
-    [](const testing::TestParamInfo<TShapingCase> &info) { return std::string(info.param.name); });
+    testing::Values(ShapingRow { "KerningPairs", u"AVAWAVAWAVAWA", u"" },
+        ShapingRow { "Ligatures", u"ffi fl", u"" },
+        ShapingRow { "ArabicTypedAfterALatinRun", u"abc ", u"\u0633\u0644\u0627\u0645" },
+        ShapingRow { "LatinTypedAfterALatinRun", u"abc ", u"AVAWA ffi" }),
+    [](const testing::TestParamInfo<ShapingRow> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- closing during a run
 
-struct TCloseCase
+struct CloseRow
 {
     const char *name;
     void (*close)(UpdateTest &test);
 };
 
-void PrintTo(const TCloseCase &row, std::ostream *out)
+void PrintTo(const CloseRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<TCloseCase>
+class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<CloseRow>
 {
 public:
     static void doneClick(UpdateTest &test)
@@ -700,10 +702,10 @@ TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, CloseDuringRunTest,
-    testing::Values(TCloseCase { "DoneButton", &CloseDuringRunTest::doneClick },
-        TCloseCase { "EscapeKey", &CloseDuringRunTest::escapeKey },
-        TCloseCase { "CloseBox", &CloseDuringRunTest::closeBox }),
-    [](const testing::TestParamInfo<TCloseCase> &info) { return std::string(info.param.name); });
+    testing::Values(CloseRow { "DoneButton", &CloseDuringRunTest::doneClick },
+        CloseRow { "EscapeKey", &CloseDuringRunTest::escapeKey },
+        CloseRow { "CloseBox", &CloseDuringRunTest::closeBox }),
+    [](const testing::TestParamInfo<CloseRow> &info) { return std::string(info.param.name); });
 
 TEST_F(UpdateTest, DestroyingTheWindowDuringARunIsSafe)
 {

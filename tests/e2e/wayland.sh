@@ -14,7 +14,7 @@ for tool in weston wl-paste Xvfb; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-source "$(dirname "$0")/../e2e/session.sh"
+source "$(dirname "$0")/session.sh"
 
 weston_pid=
 end_own_processes() {

@@ -1,4 +1,5 @@
-// Reading a file whose name the user controls, without trusting what it is.
+// Reading a whole file whose name the user controls, without trusting what
+// it is.
 #pragma once
 
 #include <QByteArray>
