@@ -307,8 +307,7 @@ TEST_P(LongTextTest, ShowsInTheMessageOnOneShortLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, LongTextTest,
-    testing::Values(
-        LongTextRow { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+    testing::Values(LongTextRow { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
         LongTextRow {
             "SizeValue", { "-f", kSans, "--size", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
         LongTextRow {
