@@ -5,13 +5,11 @@
 #include "documentsvg.h"
 #include "htmlwriter.h"
 #include "laidoutdocument.h"
+#include "replacefile.h"
 #include "rtfwriter.h"
 #include "styledselection.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -29,32 +27,9 @@ TStyledText wholeText(const QTextDocument &document)
 
 QString failure(const QString &path, const QString &reason)
 {
+    // The path the user chose is shown whole: the window's message box wraps it.
     return QStringLiteral("Could not export to \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Why a file that QSaveFile failed to open or write could not be written,
-// in words; the system's own words when none of the usual reasons fits.
-QString reasonOfFailure(const QString &path, const QSaveFile &file, qint64 size)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return QStringLiteral("it is a folder");
-    if (!folder.isDir())
-        return QStringLiteral("the folder %1 does not exist")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable())
-        return QStringLiteral("the folder is not writable");
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("the file is read-only");
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.bytesAvailable() < size + 4096)
-        return QStringLiteral("the disk is full");
-    QString reason = file.errorString();
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toLower();
-    return reason;
 }
 
 } // namespace
@@ -79,16 +54,17 @@ QByteArray documentBytes(const QTextDocument &document, TExportFormat format, qr
 QString exportDocument(
     const QTextDocument &document, TExportFormat format, const QString &path, qreal widthPx)
 {
-    if (QFileInfo(path).isDir())
-        return failure(path, QStringLiteral("it is a folder"));
+    // A name that may not be written is refused before the text is drawn.
+    if (const std::optional<TReplaceFailure> refused = replaceRefusal(path, TLinkReach::AnyFolder))
+        return failure(path, refused->reason);
     // The bytes are made before the file is touched: a failure to make them
     // leaves no trace on disk.
     const QByteArray bytes = documentBytes(document, format, widthPx);
     if (bytes.isEmpty())
         return failure(path, QStringLiteral("the text could not be drawn at this size"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(path, reasonOfFailure(path, file, bytes.size()));
+    if (const std::optional<TReplaceFailure> failed
+        = replaceFile(path, bytes, TLinkReach::AnyFolder))
+        return failure(path, failed->reason);
     return {};
 }
 

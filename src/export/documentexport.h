@@ -15,7 +15,7 @@
 //       Html  htmlFromStyledText() of the whole text, UTF-8
 //
 // exportDocument() replaces the file atomically: it is written in full or
-// left as it was.
+// left as it was (replacefile.h).
 #pragma once
 
 #include "exportformat.h"
@@ -34,11 +34,12 @@ inline constexpr qreal kImagePixelRatio = 2.0;
 // Pdf/Png/Svg.
 QByteArray documentBytes(const QTextDocument &document, TExportFormat format, qreal widthPx);
 
-// Writes the whole document to path in the given format, atomically
-// (QSaveFile: an earlier file stays as it was on any failure, and no partial
-// file is left). widthPx is the wrap width for Pdf/Png/Svg. Returns an empty
-// string on success, else a clear one-sentence message that names the file
-// and the reason (e.g. folder not writable, disk full).
+// Writes the whole document to path in the given format, atomically and
+// only where a regular file may stand (replaceFile(): an earlier file stays
+// as it was on any failure, and no partial file is left). widthPx is the
+// wrap width for Pdf/Png/Svg. Returns an empty string on success, else a
+// one-sentence message that names the file and the reason: the refusal of
+// the name (a device, a link that leads nowhere) or the failure's own.
 QString exportDocument(
     const QTextDocument &document, TExportFormat format, const QString &path, qreal widthPx);
 

@@ -3,11 +3,11 @@
 #include "efilewriteerror.h"
 #include "iniinteger.h"
 #include "readregularfile.h"
+#include "replacefile.h"
 #include "windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <optional>
 #include <string_view>
@@ -174,14 +174,19 @@ void TIniFile::UpdateFile() const
 {
     const QByteArray text = toText();
     QDir().mkpath(QFileInfo(FFileName).absolutePath());
-    // Written beside the old file and renamed over it: until commit() the
-    // previous settings stay whole, whatever goes wrong. Unbuffered, so that
-    // a short write (a full disk, a size limit) shows in write()'s count;
-    // buffered, QFileDevice's flush can take a partial write for success.
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size()
-        || !file.commit())
-        throw EFileWriteError(QFileInfo(FFileName).absoluteFilePath());
+    // Written beside the old file and renamed over it: the previous settings
+    // stay whole, whatever goes wrong. The file's name is the program's own
+    // choice, so a link there may not lead out of its folder.
+    const std::optional<TReplaceFailure> failure
+        = replaceFile(FFileName, text, TLinkReach::OwnFolder);
+    if (!failure)
+        return;
+    const QString path = QFileInfo(FFileName).absoluteFilePath();
+    // A name the rules refuse gets its reason, which names where a link
+    // leads; the system's refusals keep the settings file's one message.
+    if (failure->refused)
+        throw EFileWriteError(path, failure->reason);
+    throw EFileWriteError(path);
 }
 
 } // namespace zindle

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +178,168 @@ TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
         EXPECT_NE(result.status, 0) << arguments.join(u' ').toStdString();
         EXPECT_EQ(fileBytes(output), "earlier"_ba) << arguments.join(u' ').toStdString();
     }
+}
+
+// ------------------------------------------------------------ large inputs
+
+constexpr qint64 kMaxInput = 4 * 1024 * 1024;
+
+struct LargeInputRow
+{
+    const char *name;
+    // INPUT; "-" reads the standard input.
+    const char *input;
+    // A file of kMaxInput + 1 bytes, or as many on the standard input.
+    bool oneByteOver;
+    // The address space the program may use, in bytes; none when 0.
+    qint64 addressSpace;
+};
+
+void PrintTo(const LargeInputRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LargeInputTest : public StyleProgramTest, public testing::WithParamInterface<LargeInputRow>
+{
+};
+
+// Only as much is read as it takes to know the input is too large, so an
+// endless source ends the run at once, whatever memory the program has.
+TEST_P(LargeInputTest, IsRefusedAndLeavesTheEarlierOutput)
+{
+    const LargeInputRow &row = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (row.addressSpace > 0)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+    const QString output = path(u"out/card.rtf"_s);
+    writeFile(output, "earlier"_ba);
+    const QByteArray tooMuch(kMaxInput + 1, 'x');
+    if (row.oneByteOver && qstrcmp(row.input, "-") != 0)
+        writeFile(path(QString::fromUtf8(row.input)), tooMuch);
+    QStringList wrapper;
+    if (row.addressSpace > 0)
+        wrapper = { u"prlimit"_s, u"--as=%1"_s.arg(row.addressSpace) };
+
+    const TStyleRun result = runStyle(
+        { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, QString::fromUtf8(row.input) }, folder.path(),
+        row.oneByteOver && qstrcmp(row.input, "-") == 0 ? tooMuch : QByteArray(), wrapper);
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("it is larger than 4 MiB (4194304 bytes)"))
+        << result.err.toStdString();
+    EXPECT_EQ(fileBytes(output), "earlier"_ba);
+    EXPECT_EQ(outputFiles(), QStringList { u"card.rtf"_s });
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleProgram, LargeInputTest,
+    testing::Values(LargeInputRow { "EndlessZeros", "/dev/zero", false, 0 },
+        LargeInputRow { "EndlessRandomBytes", "/dev/urandom", false, 0 },
+        LargeInputRow { "FileOneByteOver", "big.txt", true, 0 },
+        LargeInputRow { "PipeOneByteOver", "-", true, 0 },
+        LargeInputRow {
+            "EndlessZerosInFourGigabytes", "/dev/zero", false, 4LL * 1024 * 1024 * 1024 }),
+    [](const testing::TestParamInfo<LargeInputRow> &info) { return info.param.name; });
+
+// A text within the bound in too little memory: the failed allocation ends
+// the run with its message, not a crash, and the earlier file stays.
+TEST_F(StyleProgramTest, RunningOutOfMemoryEndsWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+    const QString output = path(u"out/card.rtf"_s);
+    writeFile(output, "earlier"_ba);
+    writeFile(path(u"long.txt"_s), "Happy Birthday dear Ada "_ba.repeated(kMaxInput / 24));
+    // Enough to start, far too little for four million styled characters.
+    const QStringList wrapper { u"prlimit"_s, u"--as=%1"_s.arg(150 * 1024 * 1024) };
+
+    const TStyleRun result = runStyle(
+        { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, u"long.txt"_s }, folder.path(), {}, wrapper);
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("zindle-style: Out of memory")) << result.err.toStdString();
+    EXPECT_EQ(fileBytes(output), "earlier"_ba);
+    EXPECT_EQ(outputFiles(), QStringList { u"card.rtf"_s });
+}
+
+// ------------------------------------------------------------ messages
+
+struct LongTextRow
+{
+    const char *name;
+    // The arguments; "<long>" stands for a text of 100,000 characters with
+    // line breaks in it.
+    std::vector<const char *> arguments;
+    // The lines on standard error: the message, and the hint after a
+    // usage error.
+    int lines;
+};
+
+void PrintTo(const LongTextRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LongTextTest : public StyleProgramTest, public testing::WithParamInterface<LongTextRow>
+{
+};
+
+// The user's text shows in a message on the message's one line, shortened.
+TEST_P(LongTextTest, ShowsInTheMessageOnOneShortLine)
+{
+    const LongTextRow &row = GetParam();
+    const QString longText = u"Sans\nSerif "_s.repeated(9000);
+    QStringList arguments;
+    for (const char *argument : row.arguments)
+        arguments.append(QString::fromUtf8(argument).replace(u"<long>"_s, longText));
+
+    const TStyleRun result = run(arguments);
+
+    EXPECT_NE(result.status, 0);
+    QStringList lines = QString::fromUtf8(result.err).split(u'\n');
+    ASSERT_EQ(lines.takeLast(), QString()) << "the message ends its line";
+    lines.removeIf([](const QString &line) { return line.startsWith(u"QStandardPaths:"_s); });
+    EXPECT_EQ(lines.size(), row.lines) << result.err.left(1000).toStdString();
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 200) << line.left(1000).toStdString();
+    EXPECT_TRUE(lines.value(0).contains(u"…"_s)) << lines.value(0).left(1000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleProgram, LongTextTest,
+    testing::Values(LongTextRow { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
+            "SizeValue", { "-f", kSans, "--size", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
+            "OrderValue", { "-f", kSans, "--order", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
+            "UnknownOption", { "-f", kSans, "--<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow { "OutputExtension", { "-f", kSans, "-o", "out/<long>", "in.txt" }, 2 },
+        LongTextRow { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "<long>" }, 1 },
+        LongTextRow {
+            "MissingSettingsFile", { "--settings", "<long>", "-o", "out/a.rtf", "in.txt" }, 1 }),
+    [](const testing::TestParamInfo<LongTextRow> &info) { return info.param.name; });
+
+// ------------------------------------------------------------ the output
+
+// -o replaces only a regular file: a link to a named pipe is refused at
+// once, naming where it leads, and the pipe stays a pipe.
+TEST_F(StyleProgramTest, OutputLinkToANamedPipeIsRefused)
+{
+    const QString pipe = path(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(pipe, path(u"out/a.rtf"_s)));
+
+    const TStyleRun result
+        = run({ u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, u"out/a.rtf"_s, u"in.txt"_s });
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(
+        result.err.contains(u"it links to \"%1\", which is a named pipe"_s.arg(pipe).toUtf8()))
+        << result.err.toStdString();
+    EXPECT_EQ(QFileInfo(pipe).isFile(), false);
+    EXPECT_TRUE(QFileInfo(path(u"out/a.rtf"_s)).isSymLink());
 }
 
 // ------------------------------------------------------------ good runs

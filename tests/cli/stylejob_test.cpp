@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job = firstStart({ kSans, kSerif });
             } },
         JobRow { "EveryOption", nullptr,
-            { u"-f"_s, kMono, u"--order"_s, u"random"_s, u"--sizes"_s, u"8-$20"_s, u"--case"_s,
+            { u"-f"_s, kMono, u"--order"_s, u"random"_s, u"--sizes"_s, u"8-32"_s, u"--case"_s,
                 u"mixed"_s },
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kMono });
@@ -119,6 +119,15 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job.minSize = 8;
                 job.maxSize = 32;
                 job.caseMode = cmMixed;
+            } },
+        JobRow { "LastOfGoodRepeatedValuesWins", nullptr,
+            { u"-f"_s, kSans, u"--size"_s, u"12"_s, u"--size"_s, u"+020"_s, u"--case"_s, u"upper"_s,
+                u"--case"_s, u"asis"_s },
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kSans });
+                job.maxSize = 20;
+                job.minSize = 20;
+                job.caseMode = cmAsIs;
             } },
         JobRow { "SettingsFileGivesEverything", kSettings, {},
             [](zindle::TStyleJob &job) {
@@ -204,7 +213,39 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, RefusedJobTest,
             {}, "The size 0 in" },
         RefusedRow { "FoundryFormOfAFamilyNotInstalled", nullptr,
             { u"-f"_s, u"No Such Family [nobody]"_s },
-            "\"No Such Family [nobody]\" is not installed" }),
+            "\"No Such Family [nobody]\" is not installed" },
+        // Option numbers are plain decimal, as a shell user types them.
+        RefusedRow { "SizeInHexadecimal", nullptr, { u"-f"_s, kSans, u"--size"_s, u"$A"_s },
+            "--size: \"$A\" is not a whole number" },
+        RefusedRow { "SizeWithABlankBefore", nullptr, { u"-f"_s, kSans, u"--size"_s, u" 12"_s },
+            "--size: \" 12\" is not a whole number" },
+        RefusedRow { "SizeWithABlankAfter", nullptr, { u"-f"_s, kSans, u"--size"_s, u"12 "_s },
+            "--size: \"12 \" is not a whole number" },
+        RefusedRow { "SizeWithALineBreakAfter", nullptr, { u"-f"_s, kSans, u"--size"_s, u"12\n"_s },
+            "--size: \"12\\n\" is not a whole number" },
+        RefusedRow { "SizesMaxInHexadecimal", nullptr, { u"-f"_s, kSans, u"--sizes"_s, u"8-$20"_s },
+            "--sizes: \"$20\" is not a whole number" },
+        RefusedRow { "WidthInHexadecimal", nullptr, { u"-f"_s, kSans, u"--width"_s, u"$100"_s },
+            "--width: \"$100\" is not a whole number" },
+        RefusedRow { "SizeOfMoreDigitsThanAnyNumber", nullptr,
+            { u"-f"_s, kSans, u"--size"_s, u"123456789012345678901234567890"_s },
+            "--size: 123456789012345678901234567890 is outside 1 to 1638" },
+        // Every value of a repeated option is checked, not only the last.
+        RefusedRow { "BadSizeBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--size"_s, u"abc"_s, u"--size"_s, u"20"_s }, "\"abc\"" },
+        RefusedRow { "BadSizesBeforeGoodOnes", nullptr,
+            { u"-f"_s, kSans, u"--sizes"_s, u"30-12"_s, u"--sizes"_s, u"8-12"_s },
+            "the smallest size 30 is above the largest 12" },
+        RefusedRow { "BadOrderBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--order"_s, u"sideways"_s, u"--order"_s, u"cycle"_s },
+            "\"sideways\"" },
+        RefusedRow { "BadCaseBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--case"_s, u"title"_s, u"--case"_s, u"upper"_s }, "\"title\"" },
+        RefusedRow { "BadSeedBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--seed"_s, u"x"_s, u"--seed"_s, u"7"_s }, "\"x\"" },
+        RefusedRow { "BadWidthBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--width"_s, u"0"_s, u"--width"_s, u"300"_s },
+            "--width: 0 is outside" }),
     [](const testing::TestParamInfo<RefusedRow> &info) { return info.param.name; });
 
 } // namespace

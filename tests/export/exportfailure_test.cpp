@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zindle {
@@ -110,6 +112,20 @@ QString folderMissing(const QString &, TScratchMount &)
     return {};
 }
 
+QString procMounted(const QString &, TScratchMount &)
+{
+    return QFileInfo::exists(u"/proc/self"_s) ? QString() : u"/proc is not mounted"_s;
+}
+
+QString linkToNamedPipe(const QString &folder, TScratchMount &)
+{
+    const QString pipe = folder + u"/pipe"_s;
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0644) != 0
+        || !QFile::link(pipe, folder + u"/a.svg"_s))
+        return u"no named pipe can be made here"_s;
+    return {};
+}
+
 class ExportFailure : public testing::TestWithParam<FailureRow>
 {
 protected:
@@ -129,7 +145,7 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
     // Enough text for a picture larger than the small file system.
     auto document = styledDocument(
         { { u"Lorem ipsum dolor sit amet "_s.repeated(60), u"DejaVu Serif"_s, 30 } });
-    const QString path = folder + u'/' + row.fileName;
+    const QString path = QDir(folder).filePath(row.fileName);
     const QString message = exportDocument(*document, row.format, path, 600);
 
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -138,7 +154,8 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
     const QString earlier = QFileInfo(path).isDir() ? path + u"/inside"_s : path;
     QFile file(earlier);
-    if (file.open(QIODevice::ReadOnly)) {
+    // A named pipe stays one (a read would wait for a writer).
+    if (QFileInfo(earlier).isFile() && file.open(QIODevice::ReadOnly)) {
         EXPECT_EQ(file.readAll(), kEarlier);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -151,7 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
         FailureRow {
             "PathIsAFolder", TExportFormat::Pdf, u"a.pdf"_s, targetIsFolder, u"it is a folder"_s },
         FailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
-            u"does not exist"_s }),
+            u"does not exist"_s },
+        // A folder that takes no new file although it is there and its
+        // permissions allow writing: the system's own reason, not a guess.
+        FailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s, procMounted,
+            u"no file can be made in the folder \"/proc\" (No such file or directory)"_s },
+        FailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
+            u"which is a named pipe"_s }),
     [](const testing::TestParamInfo<FailureRow> &info) { return info.param.name; });
 
 } // namespace
