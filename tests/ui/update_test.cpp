@@ -30,8 +30,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
