@@ -9,12 +9,15 @@
 #include "random.h"
 #include "stylecommandline.h"
 #include "stylejob.h"
+#include "terminalprogress.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextDocument>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 namespace zindle {
 
@@ -51,13 +54,16 @@ void writeStyledText(const TStyleOptions &options)
         seedRandom(*options.seed);
     else
         Randomize();
-    QTextDocument document;
-    styleDocument(&document, text, job);
+    auto document = std::make_unique<QTextDocument>();
+    styleDocument(document.get(), text, job);
 
-    const QString failure
-        = exportDocument(document, format, options.output, qreal(options.widthPx));
-    if (!failure.isEmpty())
-        throw EFileError(failure);
+    // The same pages as the window's Export... writes.
+    TTerminalProgress progress(stderr,
+        u"Writing %1"_s.arg(QFileInfo(options.output).fileName()));
+    const TExportOutcome outcome = exportDocumentFiles(
+        std::move(document), format, options.output, qreal(options.widthPx), progress);
+    if (!outcome.error.isEmpty())
+        throw EFileError(outcome.error);
 }
 
 // The message as a line of standard error, after the program's name.

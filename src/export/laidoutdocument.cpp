@@ -10,17 +10,6 @@
 
 namespace zindle {
 
-namespace {
-
-void wrapAt(QTextDocument &document, qreal widthPx)
-{
-    document.setTextWidth(widthPx);
-    // The layout is lazy; asking for the size lays out the whole text now.
-    document.size();
-}
-
-} // namespace
-
 std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal widthPx)
 {
     // clone() keeps the default font, the text options and the root frame's
@@ -32,14 +21,27 @@ std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal 
 
 std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qreal widthPx)
 {
+    auto copy = selectionCopy(selection);
+    wrapAt(*copy, widthPx);
+    return copy;
+}
+
+std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
+{
     const QTextDocument &source = *selection.document();
     auto copy = std::make_unique<QTextDocument>();
     copy->setDefaultFont(source.defaultFont());
     copy->setDefaultTextOption(source.defaultTextOption());
     copy->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
     QTextCursor(copy.get()).insertFragment(selection.selection());
-    wrapAt(*copy, widthPx);
     return copy;
+}
+
+void wrapAt(QTextDocument &document, qreal widthPx)
+{
+    document.setTextWidth(widthPx);
+    // The layout is lazy; asking for the size lays out the whole text now.
+    document.size();
 }
 
 void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area)

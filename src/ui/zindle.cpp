@@ -1,23 +1,17 @@
 #include "zindle.h"
 
 #include "aboutdia.h"
-#include "documentexport.h"
 #include "efilewriteerror.h"
 #include "errorbox.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "formfonts.h"
-#include "imageclipboard.h"
 #include "listfonthint.h"
 #include "spinbutton.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,11 +19,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <stdexcept>
 
 namespace zindle {
 
@@ -72,14 +64,6 @@ bool isTabStop(const QWidget *window, const QWidget *from, const QWidget *candid
     return radio->isChecked() && !sameOptionGroup(from, candidate);
 }
 
-// The wait cursor until the returned guard goes: drawing a long text takes
-// seconds, during which the window takes no input.
-[[nodiscard]] auto waitCursor()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-}
-
 } // namespace
 
 TfrmZindle::TfrmZindle(QWidget *parent)
@@ -106,6 +90,7 @@ TfrmZindle::~TfrmZindle()
 {
     // A run's steps use the controls, which go with this window.
     stopRun();
+    stopExport();
 }
 
 void TfrmZindle::configureControls()
@@ -127,6 +112,12 @@ void TfrmZindle::configureControls()
     };
     for (const auto &[action, standardKey] : platformKeys)
         action->setShortcuts(standardKey);
+
+    FEditorHeight = rteText->height();
+    FExportProgressDelay.setSingleShot(true);
+    // Work shorter than this ends before anything new shows.
+    FExportProgressDelay.setInterval(500);
+    connect(&FExportProgressDelay, &QTimer::timeout, this, [this] { showExportProgress(true); });
 }
 
 void TfrmZindle::connectHandlers()
@@ -141,6 +132,8 @@ void TfrmZindle::connectHandlers()
     connect(cmdAbout, &QPushButton::clicked, this, reported(&TfrmZindle::cmdAboutClick));
     connect(cmdRedo, &QPushButton::clicked, this, reported(&TfrmZindle::cmdRedoClick));
     connect(cmdCancel, &QPushButton::clicked, this, reported(&TfrmZindle::cmdCancelClick));
+    connect(cmdExportCancel, &QPushButton::clicked, this,
+        reported(&TfrmZindle::cmdExportCancelClick));
 
     connect(rteText, &QTextEdit::customContextMenuRequested, this,
         [this](const QPoint &pos) { pmuPopup->popup(rteText->viewport()->mapToGlobal(pos)); });
@@ -195,8 +188,10 @@ void TfrmZindle::showEvent(QShowEvent *event)
 void TfrmZindle::closeEvent(QCloseEvent *event)
 {
     if (FormClose()) {
-        // The close goes ahead: no step of a run may outlive the window.
+        // The close goes ahead: no step of a run may outlive the window,
+        // and no export either.
         stopRun();
+        stopExport();
         event->accept();
     } else {
         event->ignore();
@@ -244,7 +239,10 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     case Qt::Key_Escape:
-        if (cmdDone->isVisible() && cmdDone->isEnabled())
+        // While an export's progress shows, Esc is its Cancel.
+        if (cmdExportCancel->isVisible())
+            cmdExportCancel->click();
+        else if (cmdDone->isVisible() && cmdDone->isEnabled())
             cmdDone->click();
         event->accept();
         return;
@@ -379,48 +377,6 @@ void TfrmZindle::mnuCopyClick()
     // The editor decides the clipboard's forms: RTF, HTML and plain text,
     // each with every character's face and size.
     rteText->copy();
-}
-
-void TfrmZindle::mnuCopyImageClick()
-{
-    // The editor wraps its text at its viewport's width; so does the picture.
-    const auto busy = waitCursor();
-    QGuiApplication::clipboard()->setMimeData(
-        selectionImageMimeData(rteText->textCursor(), rteText->viewport()->width()));
-}
-
-void TfrmZindle::mnuExportClick()
-{
-    QString filter;
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
-        exportFilters().join(QStringLiteral(";;")), &filter);
-    if (chosen.isEmpty())
-        return;
-    const auto format = exportFormatOfChoice(chosen, filter);
-    if (!format)
-        throw std::runtime_error(
-            QStringLiteral("Choose a format for \"%1\": PDF, PNG, SVG, RTF or HTML")
-                .arg(QDir::toNativeSeparators(chosen))
-                .toStdString());
-    // The dialog asked about replacing the name as typed; a name that only
-    // now gets its extension may stand for another file that exists.
-    const QString path = exportPathOfChoice(chosen, *format);
-    if (path != chosen && QFileInfo::exists(path) && !confirmReplace(path))
-        return;
-    const auto busy = waitCursor();
-    const QString error
-        = exportDocument(*rteText->document(), *format, path, rteText->viewport()->width());
-    if (!error.isEmpty())
-        throw std::runtime_error(error.toStdString());
-}
-
-bool TfrmZindle::confirmReplace(const QString &path)
-{
-    return QMessageBox::warning(this, QStringLiteral("Export"),
-               QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                   .arg(QFileInfo(path).fileName()),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
 }
 
 void TfrmZindle::mnuPasteClick()

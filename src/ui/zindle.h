@@ -13,6 +13,8 @@
 //   zindle_sizes.cpp     the size boxes, their spin buttons and mode switch
 //   zindle_settings.cpp  reading and writing the settings file
 //   zindle_update.cpp    the Update command and the styling run's end
+//   zindle_export.cpp    Copy as Image and Export..., drawn and written on a
+//                        thread of their own, and their Cancel
 #pragma once
 
 #include "ui_zindle.h"
@@ -20,6 +22,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class QCloseEvent;
@@ -32,6 +35,7 @@ namespace zindle {
 
 class TFontRowDelegate;
 class TListFontHint;
+class TExportThread;
 class TThreadZindle;
 
 // The controls are the members of the form design (zindle.ui), named after it.
@@ -62,6 +66,8 @@ private Q_SLOTS:
     void mnuCopyImageClick();
     void mnuExportClick();
     void mnuPasteClick();
+    void cmdExportCancelClick();
+    void ExportFinished(TExportThread *sender);
 
     // Font lists.
     void spdRightClick();
@@ -96,6 +102,13 @@ private:
     void stopRun();
     // Asks whether an export may replace the file at path.
     bool confirmReplace(const QString &path);
+    // Starts picture or file work; its progress shows once it takes long.
+    void startExport(TExportThread *work, const QString &title);
+    // False, after saying so, while earlier picture or file work runs.
+    bool exportIdle();
+    void showExportProgress(bool shown);
+    // Cancels the work under way and returns once its thread has ended.
+    void stopExport();
 
     // Paints and measures the rows of both lists; shares its metrics cache.
     TFontRowDelegate *FRowDelegate = nullptr;
@@ -105,6 +118,13 @@ private:
     // The run under way, cleared when it has ended; the worker owns itself,
     // so this only observes it.
     QPointer<TThreadZindle> FWorker;
+    // The picture or file work under way, cleared when it has ended or been
+    // cancelled; the window owns its thread until it has ended.
+    QPointer<TExportThread> FExport;
+    // Shows the work's progress once it has taken long enough to notice.
+    QTimer FExportProgressDelay;
+    // The editor's height without the export's progress beneath it.
+    int FEditorHeight = 0;
     bool FShown = false;
 };
 
