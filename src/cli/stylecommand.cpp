@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -55,6 +56,11 @@ void writeStyledText(const TStyleOptions &options)
     else
         Randomize();
     auto document = std::make_unique<QTextDocument>();
+    // The window's editor breaks a word longer than a line where it must,
+    // rather than letting it run past the page's edge; so do the pages here.
+    QTextOption wrapping = document->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(wrapping);
     styleDocument(document.get(), text, job);
 
     // The same pages as the window's Export... writes.

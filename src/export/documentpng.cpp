@@ -147,18 +147,22 @@ QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio,
 QList<int> pngPageTops(const QTextDocument &laidOut, qreal devicePixelRatio, int maxRows)
 {
     const int height = devicePixelSize(laidOut, devicePixelRatio).height();
+    // A page starts on a whole logical pixel: the text is drawn there just
+    // as in the whole picture, whose glyphs are placed in logical pixels.
+    const auto rowOf = [devicePixelRatio](qreal y) { return qFloor(qFloor(y) * devicePixelRatio); };
+    const int longestCut = rowOf(maxRows / devicePixelRatio);
     QList<int> tops { 0 };
     // The top row of the last line seen that starts below the page's top.
     int lastLineTop = 0;
     const auto startPageBefore = [&](int row) {
         while (row - tops.last() > maxRows)
-            tops << (lastLineTop > tops.last() ? lastLineTop : tops.last() + maxRows);
+            tops << (lastLineTop > tops.last() ? lastLineTop : tops.last() + longestCut);
     };
     for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         const qreal blockTop = layout->position().y();
         for (int i = 0; i < layout->lineCount(); ++i) {
-            const int lineTop = qFloor((blockTop + layout->lineAt(i).y()) * devicePixelRatio);
+            const int lineTop = rowOf(blockTop + layout->lineAt(i).y());
             if (lineTop <= tops.last())
                 continue;
             startPageBefore(lineTop);

@@ -37,8 +37,9 @@ QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio,
 
 // The first device row of every page of the picture, the first being 0,
 // such that no page is more than maxRows tall. A page ends where a line
-// starts (the last line that starts within its rows), so that no line is
-// cut in two; only a single line taller than a page is cut.
+// starts (the last line that starts within its rows; on the whole logical
+// pixel at or above the line's top), so that no line is cut in two; only a
+// single line taller than a page is cut.
 QList<int> pngPageTops(const QTextDocument &laidOut, qreal devicePixelRatio, int maxRows);
 
 } // namespace zindle

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
+#include <QTextOption>
 #include <QTextFrame>
 #include <QtMath>
 
@@ -37,8 +40,42 @@ std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
     return copy;
 }
 
+namespace {
+
+// Whether a line of the text may break somewhere other than between
+// grapheme clusters: at a space, a hyphen, between CJK characters and so on.
+bool hasLineBreakOpportunity(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        const qsizetype next = breaks.toNextBoundary();
+        if (next > 0 && next < text.size())
+            return true;
+    }
+    return false;
+}
+
+// A text with no break opportunity at all (one long word) breaks between
+// grapheme clusters either way; wrapping at word boundaries first, Qt's
+// line breaking measures the rest of the word again for every line, which
+// makes a long word's layout take time that grows with the square of its
+// length. Wrapping anywhere breaks it at the very same places at once.
+void breakOneWordAnywhere(QTextDocument &document)
+{
+    QTextOption option = document.defaultTextOption();
+    if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
+        || hasLineBreakOpportunity(document))
+        return;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    document.setDefaultTextOption(option);
+}
+
+} // namespace
+
 void wrapAt(QTextDocument &document, qreal widthPx)
 {
+    breakOneWordAnywhere(document);
     document.setTextWidth(widthPx);
     // The layout is lazy; asking for the size lays out the whole text now.
     document.size();
