@@ -27,11 +27,11 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -137,16 +137,15 @@ void PrintExportGaps(QTextEdit &editor, qsizetype n)
              TExportFormat::Rtf, TExportFormat::Html }) {
         const QString name = exportFormatExtension(format);
         const QString path = folder.filePath(u"export."_s + name);
-        const TGaps gaps = watchedWork([&] {
-            return TExportThread::exportDocument(*editor.document(), format, path, 800);
-        });
+        const TGaps gaps = watchedWork(
+            [&] { return TExportThread::exportDocument(*editor.document(), format, path, 800); });
         std::printf("export_gap fmt=%s n=%lld max_gap_ms=%.1f ms=%.1f\n", qPrintable(name),
             static_cast<long long>(n), gaps.longestMs, gaps.totalMs);
         std::fflush(stdout);
     }
     editor.selectAll();
-    const TGaps gaps = watchedWork(
-        [&] { return TExportThread::selectionPicture(editor.textCursor(), 800); });
+    const TGaps gaps
+        = watchedWork([&] { return TExportThread::selectionPicture(editor.textCursor(), 800); });
     std::printf("copy_image_gap n=%lld max_gap_ms=%.1f ms=%.1f\n", static_cast<long long>(n),
         gaps.longestMs, gaps.totalMs);
     std::fflush(stdout);

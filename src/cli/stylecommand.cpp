@@ -64,8 +64,7 @@ void writeStyledText(const TStyleOptions &options)
     styleDocument(document.get(), text, job);
 
     // The same pages as the window's Export... writes.
-    TTerminalProgress progress(stderr,
-        u"Writing %1"_s.arg(QFileInfo(options.output).fileName()));
+    TTerminalProgress progress(stderr, u"Writing %1"_s.arg(QFileInfo(options.output).fileName()));
     const TExportOutcome outcome = exportDocumentFiles(
         std::move(document), format, options.output, qreal(options.widthPx), progress);
     if (!outcome.error.isEmpty())

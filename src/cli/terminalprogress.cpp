@@ -16,8 +16,7 @@ TTerminalProgress::TTerminalProgress(FILE *stream, QString label)
     : FStream(stream)
     , FLabel(std::move(label))
     , FShown(isTerminal(stream))
-{
-}
+{ }
 
 TTerminalProgress::~TTerminalProgress()
 {

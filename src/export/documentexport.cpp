@@ -109,7 +109,8 @@ QString writeFiles(
         return {};
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!files.at(i)->commit())
-            return failure(paths.at(i), reasonOfFailure(paths.at(i), *files.at(i), pages.at(i).size()));
+            return failure(
+                paths.at(i), reasonOfFailure(paths.at(i), *files.at(i), pages.at(i).size()));
     }
     return {};
 }
@@ -170,7 +171,8 @@ TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportF
     QStringList paths;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (pages.at(i).isEmpty()) {
-            outcome.error = failure(path, QStringLiteral("the text could not be drawn at this size"));
+            outcome.error
+                = failure(path, QStringLiteral("the text could not be drawn at this size"));
             return outcome;
         }
         paths << pngPagePath(path, int(i + 1));

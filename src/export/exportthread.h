@@ -56,8 +56,7 @@ private:
     public:
         explicit TReportedProgress(TExportThread *thread)
             : FThread(thread)
-        {
-        }
+        { }
         void advance(qreal done) override;
 
     private:

@@ -2,13 +2,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextOption>
 #include <QTextFrame>
+#include <QTextOption>
 #include <QtMath>
 
 namespace zindle {

@@ -132,8 +132,8 @@ void TfrmZindle::connectHandlers()
     connect(cmdAbout, &QPushButton::clicked, this, reported(&TfrmZindle::cmdAboutClick));
     connect(cmdRedo, &QPushButton::clicked, this, reported(&TfrmZindle::cmdRedoClick));
     connect(cmdCancel, &QPushButton::clicked, this, reported(&TfrmZindle::cmdCancelClick));
-    connect(cmdExportCancel, &QPushButton::clicked, this,
-        reported(&TfrmZindle::cmdExportCancelClick));
+    connect(
+        cmdExportCancel, &QPushButton::clicked, this, reported(&TfrmZindle::cmdExportCancelClick));
 
     connect(rteText, &QTextEdit::customContextMenuRequested, this,
         [this](const QPoint &pos) { pmuPopup->popup(rteText->viewport()->mapToGlobal(pos)); });

@@ -27,8 +27,8 @@ void TfrmZindle::mnuCopyImageClick()
     if (!exportIdle())
         return;
     // The editor wraps its text at its viewport's width; so does the picture.
-    startExport(TExportThread::selectionPicture(
-                    rteText->textCursor(), rteText->viewport()->width(), this),
+    startExport(
+        TExportThread::selectionPicture(rteText->textCursor(), rteText->viewport()->width(), this),
         QStringLiteral("Copying...."));
 }
 

@@ -9,18 +9,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QGroupBox>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -494,8 +494,8 @@ TEST_F(ExportMenuTest, ALongPngIsWrittenAsPagesAndTheMessageCountsThem)
     ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
     const QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
     ASSERT_GE(written.size(), 2) << written.join(u' ').toStdString();
-    EXPECT_TRUE(boxes.first().text.startsWith(
-        u"The picture was written as %1 files"_s.arg(written.size())))
+    EXPECT_TRUE(
+        boxes.first().text.startsWith(u"The picture was written as %1 files"_s.arg(written.size())))
         << boxes.first().text.toStdString();
     for (const QString &name : written) {
         const QImage page(folder.filePath(name), "PNG");
