@@ -1,12 +1,22 @@
 // Styling-run figures: whole runs through the real worker thread and the real
 // QTextEdit view, and the cost of an empty hand-off for comparison.
 //
-// For each text size it prints one line
-//   n=<N> us_per_char=<X> floor_us=<Y>
+// It prints first the class of the main thread's event dispatcher
+//   event_dispatcher=<class>
+// (QT_NO_GLIB=1 in the environment picks Qt's own instead of glib's), then
+//   step_us n=100000 us=<X>
+// the main thread's own work for one character (reading it, selecting it and
+// merging its face and size), with no thread and no hand-off. Then, for each
+// text size, one line
+//   n=<N> us_per_char=<X> floor_us=<Y> futex_us=<Z>
 // where X is the run's wall time per character (from StartRun to the worker's
-// completion, the editor's one re-layout included) and Y the time of one empty
-// blocking hand-off from a worker thread to the main thread, the least a step
-// can cost. A run that scales linearly keeps X flat as N grows.
+// completion, the editor's one re-layout included), Y the time of one empty
+// Qt::BlockingQueuedConnection call from a worker thread to the main thread,
+// and Z the bare round trip between two threads (one wakes the other through
+// a futex and sleeps until it is woken back), both measured in the same
+// process just before. Z is the floor of any hand-off; the machine's
+// absolute figures move from run to run, so X is best read as a ratio to Z.
+// A run that scales linearly keeps X flat as N grows.
 // The same runs through the real main window follow (windowbench.h).
 //
 // To add a measurement, add a function returning microseconds per character
@@ -19,17 +29,20 @@
 #include "threadzindle.h"
 #include "windowbench.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QSemaphore>
 #include <QTextEdit>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +95,56 @@ double stylingRunMicros(const QString &text, QListWidget &fonts)
     return double(timer.nsecsElapsed()) / 1000.0 / double(std::max<quint32>(length, 1));
 }
 
+// Microseconds of the main thread's work for one character: what a step does
+// to the editor, without a thread. The layout at the end is not counted.
+double stepMicros(const QString &text, QListWidget &fonts)
+{
+    QTextEdit editor;
+    editor.setPlainText(text);
+    editor.hide();
+    TTextEditStyler styler(&editor);
+    TListWidgetFontList names(&fonts);
+    const quint32 length = styler.characterCount();
+    styler.beginRun();
+    QElapsedTimer timer;
+    timer.start();
+    for (quint32 position = 0; position < length; ++position) {
+        styler.characterAt(position);
+        styler.SetSelStart(position);
+        styler.SetSelLength(1);
+        styler.SetSelFontName(names.name(int(Random(quint32(names.Count())))));
+        styler.SetSelFontSize(qint32(8 + Random(16)));
+    }
+    const double micros
+        = double(timer.nsecsElapsed()) / 1000.0 / double(std::max<quint32>(length, 1));
+    styler.endRun();
+    return micros;
+}
+
+// Microseconds per round trip between two threads that wake each other
+// through a futex (QSemaphore sleeps on one), without any event loop: the
+// bare cost of handing something over and back.
+double futexRoundTripMicros(qsizetype count)
+{
+    QSemaphore there;
+    QSemaphore back;
+    std::thread other([&] {
+        for (qsizetype i = 0; i < count; ++i) {
+            there.acquire();
+            back.release();
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    for (qsizetype i = 0; i < count; ++i) {
+        there.release();
+        back.acquire();
+    }
+    const double micros = double(timer.nsecsElapsed()) / 1000.0 / double(count);
+    other.join();
+    return micros;
+}
+
 // Microseconds per empty blocking hand-off from a worker thread.
 double emptyHandOffMicros(qsizetype count)
 {
@@ -119,20 +182,26 @@ int main(int argc, char **argv)
     // layout caches; that one-time cost belongs to start-up, not to a run.
     stylingRunMicros(benchText(1000), fonts);
 
+    std::printf(
+        "event_dispatcher=%s\n", QCoreApplication::eventDispatcher()->metaObject()->className());
     // "zindle-bench window" prints the window's figures only.
     const bool windowOnly = argc > 1 && qstrcmp(argv[1], "window") == 0;
+    if (!windowOnly)
+        std::printf("step_us n=100000 us=%.2f\n", stepMicros(benchText(100000), fonts));
+    std::fflush(stdout);
     for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
         if (windowOnly)
             break;
         const double run = stylingRunMicros(benchText(n), fonts);
-        // The floor does not depend on n; a few hundred thousand hand-offs
-        // are enough to measure it.
+        // The floors do not depend on n; a few hundred thousand hand-offs
+        // are enough to measure them.
+        const double futex = futexRoundTripMicros(std::min<qsizetype>(n, 200000));
         const double floor = emptyHandOffMicros(std::min<qsizetype>(n, 200000));
-        std::printf(
-            "n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n), run, floor);
+        std::printf("n=%lld us_per_char=%.2f floor_us=%.2f futex_us=%.2f\n",
+            static_cast<long long>(n), run, floor, futex);
         std::fflush(stdout);
     }
     // The same runs started by "Update" in the real main window.
-    printWindowFigures(&emptyHandOffMicros);
+    printWindowFigures(&emptyHandOffMicros, &futexRoundTripMicros);
     return 0;
 }

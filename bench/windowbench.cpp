@@ -150,7 +150,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MetaCall && qobject_cast<TThreadZindle *>(watched))
+        if (event->type() == TThreadZindle::handOffEventType()
+            && qobject_cast<TThreadZindle *>(watched))
             FLast = FClock.nsecsElapsed();
         return false;
     }
@@ -204,8 +205,8 @@ double cancelMillis(QWidget &window, const QString &text)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The process's resident memory in megabytes, from /proc.
-double residentMegabytes()
+// A memory figure of /proc/self/status in megabytes.
+double statusMegabytes(const QByteArray &key)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
@@ -213,10 +214,30 @@ double residentMegabytes()
     // A file of /proc reports no size, so it is read to its end at once.
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').front().toDouble() / 1024.0;
     }
     return 0.0;
+}
+
+// The process's resident memory in megabytes.
+double residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+
+// Starts the process's peak resident memory afresh from what it holds now.
+void resetPeakResident()
+{
+    QFile clearRefs(u"/proc/self/clear_refs"_s);
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// The process's peak resident memory in megabytes since the last reset.
+double peakResidentMegabytes()
+{
+    return statusMegabytes("VmHWM:");
 }
 
 // The resident memory that ten Updates of 100,000 characters add, each run
@@ -250,7 +271,8 @@ double medianOfThree(const std::function<double()> &measure)
 
 } // namespace
 
-void printWindowFigures(double (*floorMicros)(qsizetype count))
+void printWindowFigures(
+    double (*floorMicros)(qsizetype count), double (*futexMicros)(qsizetype count))
 {
     // The window reads and writes its settings in a folder of its own, so
     // the figures never touch a real settings file.
@@ -278,10 +300,21 @@ void printWindowFigures(double (*floorMicros)(qsizetype count))
         std::printf("undo_mb runs=10 n=100000 mb=%.1f\n", undoMegabytes(window));
         std::fflush(stdout);
         for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
-            const double run = windowRunMicros(window, benchText(n));
+            const QString text = benchText(n);
+            const bool peak = n == 1000000;
+            if (peak) {
+                malloc_trim(0);
+                resetPeakResident();
+            }
+            const double run = windowRunMicros(window, text);
+            const double peakMegabytes = peakResidentMegabytes();
+            const double futex = futexMicros(std::min<qsizetype>(n, 200000));
             const double floor = floorMicros(std::min<qsizetype>(n, 200000));
-            std::printf("window n=%lld us_per_char=%.2f floor_us=%.2f\n", static_cast<long long>(n),
-                run, floor);
+            std::printf("window n=%lld us_per_char=%.2f floor_us=%.2f futex_us=%.2f\n",
+                static_cast<long long>(n), run, floor, futex);
+            if (peak)
+                std::printf(
+                    "peak_rss_mb n=%lld mb=%.1f\n", static_cast<long long>(n), peakMegabytes);
             std::fflush(stdout);
             if (n >= 100000) {
                 bool undoable = false;

@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_NAME zindle)
 # All four parts; CPack would drop the fourth.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zindle developers")
-set(CPACK_PACKAGE_CONTACT "The Zindle developers <hello@zindle.app>")
+set(CPACK_PACKAGE_CONTACT "The Zindle developers <${ZINDLE_EMAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "give every character of a text its own font and size")
 # Lines of at most 80 characters, as Debian's description format wants.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -28,6 +28,6 @@ refuse() {
         | xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' || true)
 }
 
-refuse "QtGui QtWidgets" "Qt Core only" src/core src/entry src/settings
+refuse "QtGui QtWidgets" "Qt Core only" src/files src/core src/entry src/settings
 refuse "QtWidgets" "no widgets" src/richtext src/styling src/export src/cli
 exit $status

@@ -6,14 +6,16 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
-  libelf-dev libsimpleini-dev libicu-dev libfontconfig-dev fontconfig libpng-dev
+  libgtest-dev
+  libelf-dev libsimpleini-dev libxml2-dev libfontconfig-dev fontconfig libpng-dev
   fonts-dejavu-core xdg-utils
+  fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-liberation2 fonts-wqy-zenhei
   xvfb xdotool xclip x11-utils
   libreoffice-writer-nogui chromium python3 poppler-utils qt6-svg-dev libxml2-utils
   librsvg2-bin qt6-wayland
   desktop-file-utils appstream man-db lintian file
   weston wl-clipboard
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 missing=()

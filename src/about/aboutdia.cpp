@@ -5,12 +5,12 @@
 #include "linklabel.h"
 #include "mailrequest.h"
 #include "makerinfo.h"
+#include "openweblink.h"
+#include "runningprogram.h"
 #include "ui_aboutdia.h"
 #include "wait.h"
-#include "weblink.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -69,11 +69,8 @@ void TfrmAbout::FormCreate()
     if (!icon.isNull())
         ui->imgIcon->resize(icon.deviceIndependentSize().toSize());
 
-    // The running image itself: its path may name another file by now (the
-    // program replaced or deleted while running), or none that a QString can
-    // spell (a folder whose name is no UTF-8).
     QString version;
-    GetFileVersionText(QStringLiteral("/proc/self/exe"), 4, version);
+    GetFileVersionText(runningProgramPath(), 4, version);
     setLabelText(
         ui->lblAppName, QApplication::applicationDisplayName() + QStringLiteral(" v.") + version);
     setLabelText(ui->lblHyperlink, QString::fromUtf16(kWebAddress));
@@ -84,8 +81,8 @@ void TfrmAbout::FormCreate()
 // The caption is read at each click: what the label shows is what opens.
 void TfrmAbout::lblHyperlinkClick()
 {
-    // Whether the desktop could open it is not reported.
-    QDesktopServices::openUrl(webAddressUrl(ui->lblHyperlink->text()));
+    // Whether the system could open it is not reported.
+    openWebLink(ui->lblHyperlink->text(), this);
 }
 
 void TfrmAbout::lblEmailClick()

@@ -1,5 +1,5 @@
 // The desktop's mail launcher, which stands in for Simple MAPI's
-// MAPISendMail: it receives a request's records (mapi.h), lets the user's
+// MAPISendMail: it receives a request's records (mailrecords.h), lets the user's
 // mail program show the new message, and reports a status where 0 means the
 // message was handed over.
 //
@@ -11,7 +11,7 @@
 // addresses), so those fields of the records are not passed on.
 #pragma once
 
-#include "mapi.h"
+#include "mailprogram.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +37,7 @@ QString mailtoUri(const MapiMessage &message);
 // The launcher's argument vector for the message.
 QStringList mailLauncherArguments(const MapiMessage &message);
 
-// Starts the launcher for the message and waits until it exits.
-int launchMailProgram(const MapiMessage &message);
+// launchMailProgram (mailprogram.h) starts the launcher for the message and
+// waits until it exits.
 
 } // namespace zindle

@@ -1,6 +1,6 @@
 #include "mailrequest.h"
 
-#include "maillauncher.h"
+#include "mailprogram.h"
 
 namespace zindle {
 

@@ -2,13 +2,13 @@
 // shows it to the user to send or discard.
 //
 // SendMailMessage first builds the request's records completely
-// (buildMailMessage, mapi.h), then hands them to the desktop's mail launcher
-// (maillauncher.h) and waits until the launcher gives control back. It runs
+// (buildMailMessage, mailrecords.h), then hands them to the user's mail
+// program (mailprogram.h) and waits until it gives control back. It runs
 // on the main thread, keeps no state between requests and shows nothing to
 // the user.
 #pragma once
 
-#include "mapi.h"
+#include "mailrecords.h"
 
 #include <QString>
 
@@ -23,9 +23,11 @@ void buildMailMessage(TMailRecords &records, const QString &Subject, const QStri
     const QString &ToName, const QString &ToAddress, const QString &CcName,
     const QString &CcAddress, const QString &BccName, const QString &BccAddress);
 
-// Hands a new message to the user's mail program. Returns -1 when the mail
-// launcher cannot be found, 1 when it is found but cannot be run, otherwise
-// the launcher's exit status (0 when the message was handed over).
+// Hands a new message to the user's mail program. Returns -1 when it cannot
+// be reached (no mail launcher on Linux, no Simple MAPI library on Windows),
+// 1 when it is found but cannot take the message (a launcher that cannot be
+// run, a library without MAPISendMail), otherwise the mail program's own
+// status (0 when the message was handed over).
 int SendMailMessage(const QString &Subject, const QString &Body, const QString &AttachmentPath,
     const QString &FromName, const QString &FromAddress, const QString &ToName,
     const QString &ToAddress, const QString &CcName, const QString &CcAddress,

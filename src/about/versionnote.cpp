@@ -57,8 +57,8 @@ constexpr bool paddedNameMatches()
 
 static_assert(paddedNameMatches(), "the note's name is the one the reader looks for");
 
-// Internal linkage is enough: "used" keeps the object and the section
-// attribute puts it where the reader looks.
+// Internal linkage is enough: "used" keeps the object, and a section whose
+// name starts with ".note" is a note section, which the reader searches.
 __attribute__((section(".note.zindle.version"), used, aligned(4))) const TVersionNote versionNote
     = { kVersionNoteNameSize, kVersionNoteDescSize, kVersionNoteType,
           { kPaddedName[0], kPaddedName[1], kPaddedName[2], kPaddedName[3], kPaddedName[4],

@@ -5,8 +5,9 @@
 // version packed the way the fixed file information packs them: part 1 in the
 // high and part 2 in the low half of the first 32-bit word, parts 3 and 4 in
 // the second. The words are stored in the file's own byte order, like every
-// other field of the ELF file. versionnote.cpp writes the note and
-// fileversion.cpp reads it; both take the layout from here.
+// other field of the ELF file. versionnote.cpp writes the note into a note
+// section of its own; fileversion.cpp looks for it by name, type and size in
+// every note section. Both take the layout from here.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,5 @@ inline constexpr std::uint32_t kVersionNoteNameSize = sizeof(kVersionNoteName);
 inline constexpr std::uint32_t kVersionNoteType = 1;
 // Two 32-bit words: the file version's most and least significant halves.
 inline constexpr std::uint32_t kVersionNoteDescSize = 8;
-// The section the note lives in (allocated, so the loader maps it too).
-inline constexpr char kVersionNoteSection[] = ".note.zindle.version";
 
 } // namespace zindle

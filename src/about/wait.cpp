@@ -11,13 +11,6 @@
 
 namespace zindle {
 
-namespace {
-
-// The desktop's standard icon size, as the layout below counts with it.
-constexpr int kStandardIconSize = 32;
-
-} // namespace
-
 TfrmWait::TfrmWait(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ui(std::make_unique<Ui::frmWait>())
@@ -26,21 +19,9 @@ TfrmWait::TfrmWait(QWidget *owner)
     setFont(formFont());
     setFixedSize(size());
     ui->lblCaption->adjustSize();
-    FormCreate();
 }
 
-TfrmWait::~TfrmWait()
-{
-    FormDestroy();
-}
-
-// The icon has no parent yet; FormDestroy frees it whether or not it was
-// ever shown.
-void TfrmWait::FormCreate()
-{
-    FIcon = new QLabel;
-    FIcon->setObjectName(QStringLiteral("FIcon"));
-}
+TfrmWait::~TfrmWait() = default;
 
 void TfrmWait::showEvent(QShowEvent *event)
 {
@@ -50,32 +31,20 @@ void TfrmWait::showEvent(QShowEvent *event)
 
 void TfrmWait::FormShow()
 {
-    FIcon->setParent(this);
-    FIcon->setAlignment(Qt::AlignCenter);
-    const QPixmap picture
-        = style()
-              ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
-              .pixmap(QSize(kStandardIconSize, kStandardIconSize), devicePixelRatioF());
-    FIcon->setPixmap(picture);
-    FIcon->resize(kStandardIconSize, kStandardIconSize);
+    // The style's picture at the screen's density, known once shown; wait.ui
+    // places the icon, centred vertically and as far from the left.
+    const QSize iconSize = ui->FIcon->size();
+    const QPixmap picture = style()
+                                ->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this)
+                                .pixmap(iconSize, devicePixelRatioF());
+    ui->FIcon->setPixmap(picture);
     if (!picture.isNull())
-        FIcon->resize(picture.deviceIndependentSize().toSize());
-
-    const int top = height() / 2 - kStandardIconSize / 2;
-    FIcon->move(top, top);
-    FIcon->show();
+        ui->FIcon->resize(picture.deviceIndependentSize().toSize());
 
     // As wide as the caption needs, with a right margin as wide as the icon's left one.
-    setFixedSize(ui->lblCaption->width() + ui->lblCaption->x() + FIcon->x(), height());
+    setFixedSize(ui->lblCaption->width() + ui->lblCaption->x() + ui->FIcon->x(), height());
     centerOnScreen(this);
     QApplication::processEvents();
-}
-
-void TfrmWait::FormDestroy()
-{
-    FIcon->setPixmap(QPixmap());
-    delete FIcon;
-    FIcon = nullptr;
 }
 
 } // namespace zindle

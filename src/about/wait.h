@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <memory>
 
-class QLabel;
 class QShowEvent;
 
 namespace Ui {
@@ -25,14 +24,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
     void FormShow();
-    void FormDestroy();
 
     // The controls, named after the form design (wait.ui).
     std::unique_ptr<Ui::frmWait> ui;
-    // Made at creation but placed on the window only when it is shown.
-    QLabel *FIcon = nullptr;
 };
 
 } // namespace zindle

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTextDocument>
 #include <memory>
+#include <new>
 
 namespace zindle {
 
@@ -42,6 +43,9 @@ void styleDocument(QTextDocument *document, const QString &text, const TStyleJob
     auto view = std::make_unique<TTextDocumentStyler>(document);
     view->holdLayout();
     replaceDocumentText(document, prepared.text);
+    // Nobody undoes a run without a window; the record of every format
+    // change would take more memory than the text itself.
+    document->setUndoRedoEnabled(false);
     if (prepared.length == 0)
         return;
 
@@ -52,6 +56,10 @@ void styleDocument(QTextDocument *document, const QString &text, const TStyleJob
     worker->StartRun(std::move(view), std::make_unique<TUnseenProgress>(), quint32(prepared.length),
         job.cycle, job.sameSize, job.maxSize, job.minSize,
         std::make_unique<TFixedFontList>(job.fonts));
+    // A thread needs memory for its stack: under an address-space limit it
+    // may not start, and then nothing would ever end the loop below.
+    if (!worker->isRunning() && !worker->isFinished())
+        throw std::bad_alloc();
     // The worker deletes itself after its completion; until then it may
     // still be waiting for this thread to take a step.
     if (watched)

@@ -14,7 +14,7 @@ struct TStyleJob;
 // case converted), puts it into the document and styles it with the job's
 // fonts and sizes through the real worker thread, returning when the run
 // has ended and the worker is gone. The generator's draws are the window's:
-// seed it first (SeedRandom) for a known result. text is the text as an
+// seed it first (seedRandom) for a known result. text is the text as an
 // editor would hold it after a plain-text paste: CR LF, CR and LF end lines.
 void styleDocument(QTextDocument *document, const QString &text, const TStyleJob &job);
 

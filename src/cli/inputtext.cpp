@@ -1,6 +1,7 @@
 #include "inputtext.h"
 
 #include "commanderrors.h"
+#include "quotedtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,23 +54,57 @@ qsizetype firstBadByte(const QByteArray &bytes)
     return characterStart(bytes, good);
 }
 
-QByteArray readAll(const QString &input, const QString &origin)
+void openInput(QFile &file, const QString &input, const QString &origin)
 {
-    QFile file;
+    bool opened = false;
     if (isStandardInput(input)) {
-        if (!file.open(stdin, QIODevice::ReadOnly))
-            throw EFileError(u"Cannot read %1: %2"_s.arg(origin, file.errorString()));
+        opened = file.open(stdin, QIODevice::ReadOnly);
     } else {
         file.setFileName(input);
-        if (QFileInfo(input).isDir())
-            throw EFileError(u"Cannot read %1: it is a folder"_s.arg(origin));
-        if (!file.open(QIODevice::ReadOnly))
-            throw EFileError(u"Cannot read %1: %2"_s.arg(origin, file.errorString()));
+        opened = file.open(QIODevice::ReadOnly);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (!opened)
         throw EFileError(u"Cannot read %1: %2"_s.arg(origin, file.errorString()));
+}
+
+// "4 MiB (4194304 bytes)", or "100 bytes" for a size of no whole MiB.
+QString byteCount(qint64 bytes)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    if (bytes % kMiB != 0)
+        return u"%1 bytes"_s.arg(bytes);
+    return u"%1 MiB (%2 bytes)"_s.arg(bytes / kMiB).arg(bytes);
+}
+
+// At most maxBytes + 1 bytes, so that an endless source (/dev/zero, a pipe
+// that never closes its end after a flood) is read no further than it takes
+// to know it is too large.
+QByteArray readBounded(QFile &file, const QString &origin, qint64 maxBytes)
+{
+    QByteArray bytes(qsizetype(maxBytes) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            throw EFileError(u"Cannot read %1: %2"_s.arg(origin, file.errorString()));
+        if (got == 0)
+            break;
+        filled += qsizetype(got);
+    }
+    if (filled > maxBytes)
+        throw EFileError(u"Cannot read %1: it is larger than %2, the most a text may have"_s.arg(
+            origin, byteCount(maxBytes)));
+    bytes.truncate(filled);
     return bytes;
+}
+
+QByteArray readAll(const QString &input, const QString &origin, qint64 maxBytes)
+{
+    if (!isStandardInput(input) && QFileInfo(input).isDir())
+        throw EFileError(u"Cannot read %1: it is a folder"_s.arg(origin));
+    QFile file;
+    openInput(file, input, origin);
+    return readBounded(file, origin, maxBytes);
 }
 
 } // namespace
@@ -93,12 +128,11 @@ QString decodedUtf8(const QByteArray &bytes, const QString &origin)
                      "character"_s.arg(origin, QString::number(bad)));
 }
 
-QString readInputText(const QString &input)
+QString readInputText(const QString &input, qint64 maxBytes)
 {
-    const QString origin = isStandardInput(input)
-        ? u"the standard input"_s
-        : u"\"%1\""_s.arg(QDir::toNativeSeparators(input));
-    return decodedUtf8(readAll(input, origin), origin);
+    const QString origin = isStandardInput(input) ? u"the standard input"_s
+                                                  : quotedText(QDir::toNativeSeparators(input));
+    return decodedUtf8(readAll(input, origin, maxBytes), origin);
 }
 
 } // namespace zindle

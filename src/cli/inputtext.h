@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace zindle {
 
@@ -14,8 +15,16 @@ bool isStandardInput(const QString &input);
 // no valid UTF-8.
 QString decodedUtf8(const QByteArray &bytes, const QString &origin);
 
-// Reads the whole input and decodes it. Throws EFileError when it cannot be
-// read or is no valid UTF-8.
-QString readInputText(const QString &input);
+// The most bytes an input may have: 4 MiB, as the settings file. Styling
+// takes about 30 µs a character in the release build (10 MB took 316 s), so
+// a run at the bound ends within about two minutes, in some tens of bytes of
+// memory a character; an endless input (/dev/zero) used to run until memory
+// ran out.
+inline constexpr qint64 kMaxInputBytes = 4 * 1024 * 1024;
+
+// Reads the whole input, at most maxBytes + 1 bytes of it, and decodes it.
+// Throws EFileError when it cannot be read, is larger than maxBytes or is no
+// valid UTF-8.
+QString readInputText(const QString &input, qint64 maxBytes = kMaxInputBytes);
 
 } // namespace zindle

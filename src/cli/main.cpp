@@ -1,21 +1,28 @@
 // zindle-style: Zindle's styling on the command line (stylecommand.h).
 #include "fileversion.h"
 #include "offscreenplatform.h"
+#include "outofmemory.h"
 #include "stylecommand.h"
 
 #include <QGuiApplication>
+#include <new>
 
 using namespace zindle;
 
 int main(int argc, char **argv)
 {
-    useOffscreenWithoutDisplay();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("zindle-style"));
-    // The version the window's About shows, read from the same note that
-    // the build puts into this program.
-    QString version;
-    GetFileVersionText(QStringLiteral("/proc/self/exe"), 4, version);
-    QGuiApplication::setApplicationVersion(version);
-    return runStyleCommand(QGuiApplication::arguments());
+    exitOnOutOfMemory();
+    try {
+        useOffscreenWithoutDisplay();
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("zindle-style"));
+        // The version the window's About shows, read from the same note that
+        // the build puts into this program.
+        QString version;
+        GetFileVersionText(QStringLiteral("/proc/self/exe"), 4, version);
+        QGuiApplication::setApplicationVersion(version);
+        return runStyleCommand(QGuiApplication::arguments());
+    } catch (const std::bad_alloc &) {
+        exitOutOfMemory();
+    }
 }

@@ -6,6 +6,7 @@
 #include "exportformat.h"
 #include "fontfamilies.h"
 #include "inputtext.h"
+#include "quotedtext.h"
 #include "random.h"
 #include "stylecommandline.h"
 #include "stylejob.h"
@@ -40,8 +41,9 @@ TExportFormat outputFormat(const QString &output)
 {
     const std::optional<TExportFormat> format = exportFormatOfPath(output);
     if (!format)
-        throw EUsageError(u"Cannot tell the format of \"%1\": its extension is none of "
-                          ".rtf .html .pdf .png .svg"_s.arg(QDir::toNativeSeparators(output)));
+        throw EUsageError(
+            u"Cannot tell the format of %1: its extension is none of "
+            ".rtf .html .pdf .png .svg"_s.arg(quotedText(QDir::toNativeSeparators(output))));
     return *format;
 }
 

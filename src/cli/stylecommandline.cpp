@@ -1,9 +1,10 @@
 #include "stylecommandline.h"
 
 #include "commanderrors.h"
-#include "strtoint.h"
+#include "quotedtext.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace zindle {
 
@@ -25,21 +26,20 @@ const QString kVersion = u"version"_s;
 
 constexpr int kLargestWidthPx = 100000;
 
-QString quoted(const QString &text)
-{
-    return u"\""_s + text + u"\""_s;
-}
-
-// A whole number by the program's one reading, within [low, high].
+// A whole number as a shell user types one: decimal digits, a sign in
+// front at most; no blanks, no other base. Within [low, high].
 int wholeNumber(const QString &option, const QString &text, int low, int high)
 {
-    int value = 0;
-    if (!tryStrToInt(text, value))
-        throw EUsageError(u"--%1: %2 is not a whole number"_s.arg(option, quoted(text)));
-    if (value < low || value > high)
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
+    if (!decimal.match(text).hasMatch())
+        throw EUsageError(u"--%1: %2 is not a whole number"_s.arg(option, quotedText(text)));
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    // Too many digits for any type is as far outside as a number gets.
+    if (!ok || value < low || value > high)
         throw EUsageError(u"--%1: %2 is outside %3 to %4"_s.arg(
-            option, text, QString::number(low), QString::number(high)));
-    return value;
+            option, shownText(text), QString::number(low), QString::number(high)));
+    return int(value);
 }
 
 int fontSize(const QString &option, const QString &text)
@@ -51,11 +51,11 @@ TSizeRange sizeRange(const QString &text)
 {
     // The first "-" after at least one character splits, so a sign in
     // front of MAX stays MAX's and is then refused as out of range.
-    static const QRegularExpression form(u"^(.+?)-(.+)$"_s);
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(u"(.+?)-(.+)"_s));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         throw EUsageError(
-            u"--sizes: %1 is not of the form MIN-MAX, such as 8-24"_s.arg(quoted(text)));
+            u"--sizes: %1 is not of the form MIN-MAX, such as 8-24"_s.arg(quotedText(text)));
     const TSizeRange range { fontSize(kSizes, match.captured(1)),
         fontSize(kSizes, match.captured(2)) };
     if (range.min > range.max)
@@ -70,7 +70,7 @@ bool cycleOrder(const QString &text)
         return true;
     if (text == u"random"_s)
         return false;
-    throw EUsageError(u"--order: %1 is neither cycle nor random"_s.arg(quoted(text)));
+    throw EUsageError(u"--order: %1 is neither cycle nor random"_s.arg(quotedText(text)));
 }
 
 TCaseMode caseMode(const QString &text)
@@ -85,18 +85,43 @@ TCaseMode caseMode(const QString &text)
         if (text == name)
             return mode;
     }
-    throw EUsageError(u"--case: %1 is none of lower, upper, mixed, asis"_s.arg(quoted(text)));
+    throw EUsageError(u"--case: %1 is none of lower, upper, mixed, asis"_s.arg(quotedText(text)));
 }
 
 quint32 seed(const QString &text)
 {
-    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]+"_s));
     bool ok = false;
     const quint32 value = digits.match(text).hasMatch() ? text.toUInt(&ok) : 0;
     if (!ok)
         throw EUsageError(
-            u"--seed: %1 is not a whole number from 0 to 4294967295"_s.arg(quoted(text)));
+            u"--seed: %1 is not a whole number from 0 to 4294967295"_s.arg(quotedText(text)));
     return value;
+}
+
+// Every value given for option, each checked by read(), so that a bad one
+// is refused even when a later one is good; the last one counts.
+template<typename Read>
+auto lastValue(const QCommandLineParser &parser, const QString &option, Read read)
+    -> std::optional<decltype(read(QString()))>
+{
+    std::optional<decltype(read(QString()))> last;
+    for (const QString &value : parser.values(option))
+        last = read(value);
+    return last;
+}
+
+// The parser's own refusal, with an unknown option's name (the user's
+// text) shown on one bounded line.
+QString parseError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return shownText(parser.errorText());
+    QString message = u"Unknown option '%1'"_s.arg(shownText(unknown.front()));
+    if (unknown.size() > 1)
+        message += u" (and %1 more)"_s.arg(unknown.size() - 1);
+    return message;
 }
 
 } // namespace
@@ -106,8 +131,8 @@ TStyleCommandLine::TStyleCommandLine()
     FParser.setApplicationDescription(
         u"Styles a text as Zindle's Update does, every character in a font and size of its "
         "own, and writes it to a file.\n"
-        "INPUT is a UTF-8 text file; without it, or when it is \"-\", the text is read from "
-        "standard input."_s);
+        "INPUT is a UTF-8 text file of at most 4 MiB; without it, or when it is \"-\", the "
+        "text is read from standard input."_s);
     FParser.addOptions({
         { { u"o"_s, kOutput },
             u"Required. The file to write; its extension gives the format: .rtf .html .pdf "
@@ -145,7 +170,7 @@ QString TStyleCommandLine::helpText() const
 TStyleOptions TStyleCommandLine::parse(const QStringList &arguments)
 {
     if (!FParser.parse(arguments))
-        throw EUsageError(FParser.errorText());
+        throw EUsageError(parseError(FParser));
     TStyleOptions options;
     options.help = FParser.isSet(kHelp);
     options.version = FParser.isSet(kVersion);
@@ -161,20 +186,17 @@ TStyleOptions TStyleCommandLine::parse(const QStringList &arguments)
     options.output = FParser.value(kOutput);
     options.fonts = FParser.values(kFont);
     options.settingsFile = FParser.value(kSettings);
-    if (FParser.isSet(kOrder))
-        options.cycle = cycleOrder(FParser.value(kOrder));
+    options.cycle = lastValue(FParser, kOrder, cycleOrder);
     if (FParser.isSet(kSize) && FParser.isSet(kSizes))
         throw EUsageError(u"--size and --sizes exclude each other: give one of them"_s);
-    if (FParser.isSet(kSize))
-        options.size = fontSize(kSize, FParser.value(kSize));
-    if (FParser.isSet(kSizes))
-        options.sizes = sizeRange(FParser.value(kSizes));
-    if (FParser.isSet(kCase))
-        options.caseMode = caseMode(FParser.value(kCase));
-    if (FParser.isSet(kSeed))
-        options.seed = seed(FParser.value(kSeed));
-    if (FParser.isSet(kWidth))
-        options.widthPx = wholeNumber(kWidth, FParser.value(kWidth), 1, kLargestWidthPx);
+    options.size
+        = lastValue(FParser, kSize, [](const QString &text) { return fontSize(kSize, text); });
+    options.sizes = lastValue(FParser, kSizes, sizeRange);
+    options.caseMode = lastValue(FParser, kCase, caseMode);
+    options.seed = lastValue(FParser, kSeed, seed);
+    const std::optional<int> width = lastValue(FParser, kWidth,
+        [](const QString &text) { return wholeNumber(kWidth, text, 1, kLargestWidthPx); });
+    options.widthPx = width.value_or(kDefaultWidthPx);
     return options;
 }
 

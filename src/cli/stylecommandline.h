@@ -1,8 +1,10 @@
 // zindle-style's command line, read with Qt's QCommandLineParser.
 //
-// Every option's value is checked here, before any file is touched, so a
-// usage error (EUsageError) never leaves an output file behind. Sizes are
-// read with the program's one whole-number reading (StrToInt's rules).
+// Every value of every option is checked here, a repeated option's earlier
+// ones too, before any file is touched, so a usage error (EUsageError) never
+// leaves an output file behind. Numbers are plain decimal, as a shell user
+// types them (the window's boxes read their own, older form). The user's
+// text shows in messages on one bounded line (quotedtext.h).
 #pragma once
 
 #include "styleoptions.h"

@@ -1,8 +1,10 @@
 #include "stylejob.h"
 
 #include "commanderrors.h"
+#include "familynameindex.h"
 #include "fontfamilies.h"
 #include "fontnameorder.h"
+#include "quotedtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,28 +25,17 @@ template<typename T> T fromGroup(int number, std::initializer_list<T> group, T f
     return group.begin()[number];
 }
 
-// The installed family a name stands for: the family itself, a spelling
-// that differs only in letter case, or a "Name [foundry]" form.
-std::optional<QString> installedFamily(const QString &name, const QStringList &installed)
-{
-    const QString family = savedFontFamily(name, installed);
-    if (installed.contains(family))
-        return family;
-    for (const QString &candidate : installed) {
-        if (candidate.compare(family, Qt::CaseInsensitive) == 0)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
+// Each name as the installed family it stands for: the family itself, a
+// spelling that differs only in letter case, or a "Name [foundry]" form.
 QStringList installedFonts(
     const QStringList &names, const QStringList &installed, const QString &origin)
 {
+    const TFamilyNameIndex index(installed);
     QStringList fonts;
     for (const QString &name : names) {
-        const std::optional<QString> family = installedFamily(name, installed);
+        const std::optional<QString> family = index.familyNamed(savedFontFamily(name, installed));
         if (!family)
-            throw EUsageError(u"The font \"%1\"%2 is not installed"_s.arg(name, origin));
+            throw EUsageError(u"The font %1%2 is not installed"_s.arg(quotedText(name), origin));
         fonts.append(*family);
     }
     return fonts;
@@ -62,7 +53,7 @@ QStringList runFonts(
         fonts.removeDuplicates();
     } else {
         const QString origin = u" (named in %1; choose fonts with -f)"_s.arg(
-            QDir::toNativeSeparators(options.settingsFile));
+            shownText(QDir::toNativeSeparators(options.settingsFile)));
         fonts = installedFonts(settings.fontNames, installed, origin);
     }
     if (fonts.isEmpty())
@@ -74,7 +65,7 @@ qint32 settingsSize(const TStyleOptions &options, int size)
 {
     if (size < kSmallestStyleSize || size > kLargestStyleSize)
         throw EUsageError(u"The size %1 in %2 is outside %3 to %4; give --size or --sizes"_s.arg(
-            QString::number(size), QDir::toNativeSeparators(options.settingsFile),
+            QString::number(size), shownText(QDir::toNativeSeparators(options.settingsFile)),
             QString::number(kSmallestStyleSize), QString::number(kLargestStyleSize)));
     return size;
 }
@@ -106,12 +97,11 @@ TZindleSettings startingSettings(const TStyleOptions &options)
     if (options.settingsFile.isEmpty())
         return TZindleSettings();
     const QFileInfo file(options.settingsFile);
-    const QString shown = QDir::toNativeSeparators(options.settingsFile);
+    const QString shown = quotedText(QDir::toNativeSeparators(options.settingsFile));
     if (!file.exists())
-        throw EFileError(u"Cannot read the settings file \"%1\": it does not exist"_s.arg(shown));
+        throw EFileError(u"Cannot read the settings file %1: it does not exist"_s.arg(shown));
     if (!file.isFile() || !file.isReadable())
-        throw EFileError(
-            u"Cannot read the settings file \"%1\": it is no readable file"_s.arg(shown));
+        throw EFileError(u"Cannot read the settings file %1: it is no readable file"_s.arg(shown));
     return readSettings(options.settingsFile);
 }
 

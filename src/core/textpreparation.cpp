@@ -3,6 +3,7 @@
 #include "graphemes.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace zindle {
 
@@ -12,16 +13,59 @@ constexpr char16_t kCR = u'\r';
 constexpr char16_t kLF = u'\n';
 constexpr char16_t kSpace = u' ';
 
-QChar lowerChar(QChar c)
+// A case rule maps one code point to one code point (QChar's simple case
+// mapping, which leaves a letter such as ß whose mapping is longer as it is).
+using TCaseRule = char32_t (*)(char32_t);
+
+char32_t toLowerRule(char32_t c)
 {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
+    return QChar::toLower(c);
 }
 
-QChar upperChar(QChar c)
+char32_t toUpperRule(char32_t c)
 {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
+    return QChar::toUpper(c);
+}
+
+// The code point that starts at i (a lone surrogate stands for itself) and
+// how many code units it takes.
+std::pair<char32_t, qsizetype> codePointAt(const QString &text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return { QChar::surrogateToUcs4(c, text.at(i + 1)), 2 };
+    return { c.unicode(), 1 };
+}
+
+// Writes rule(code point) over the units at i. A mapping that would take
+// another number of code units is not taken: positions in the text are the
+// editor's character positions and must not move.
+void convertCodePoint(QString &text, qsizetype i, char32_t c, qsizetype units, TCaseRule rule)
+{
+    if (units == 1 && QChar::isSurrogate(c))
+        return;
+    const char32_t mapped = rule(c);
+    if (mapped == c || (QChar::requiresSurrogates(mapped) ? 2 : 1) != units)
+        return;
+    if (units == 2) {
+        text[i] = QChar(QChar::highSurrogate(mapped));
+        text[i + 1] = QChar(QChar::lowSurrogate(mapped));
+    } else {
+        text[i] = QChar(char16_t(mapped));
+    }
+}
+
+// Every code point of the text after the rule its position asks for.
+template<typename RuleAt> QString convertEach(const QString &text, RuleAt ruleAt)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, units] = codePointAt(text, i);
+        if (const TCaseRule rule = ruleAt(c))
+            convertCodePoint(result, i, c, units, rule);
+        i += units;
+    }
+    return result;
 }
 
 // The raw text as lines, each followed by CR LF. Only the document's own
@@ -69,35 +113,26 @@ QString StripLineBreaks(const QString &text)
 
 QString lowerCase(const QString &text)
 {
-    QString result = text;
-    for (QChar &c : result)
-        c = lowerChar(c);
-    return result;
+    return convertEach(text, [](char32_t) { return &toLowerRule; });
 }
 
 QString upperCase(const QString &text)
 {
-    QString result = text;
-    for (QChar &c : result)
-        c = upperChar(c);
-    return result;
+    return convertEach(text, [](char32_t) { return &toUpperRule; });
 }
 
 QString MixedCase(const QString &text)
 {
-    QString result = text;
     bool wordStart = true;
-    for (QChar &c : result) {
+    return convertEach(text, [&wordStart](char32_t c) -> TCaseRule {
         if (c == kSpace) {
             wordStart = true;
-        } else if (wordStart) {
-            c = upperChar(c);
-            wordStart = false;
-        } else {
-            c = lowerChar(c);
+            return nullptr;
         }
-    }
-    return result;
+        const TCaseRule rule = wordStart ? &toUpperRule : &toLowerRule;
+        wordStart = false;
+        return rule;
+    });
 }
 
 QString convertCase(const QString &text, TCaseMode mode)
@@ -118,8 +153,9 @@ QString convertCase(const QString &text, TCaseMode mode)
 TPreparedText prepareText(const QString &rawText, TCaseMode mode)
 {
     const QString stripped = StripLineBreaks(editorLines(rawText));
-    // The conversions change only A-Z and a-z, which never join or split a
-    // user-perceived character, so the count holds for the converted text.
+    // The conversions map each letter to a letter of the same script and
+    // length, which never joins or splits a user-perceived character, so the
+    // count holds for the converted text.
     const qsizetype length = countGraphemes(stripped);
     return { convertCase(stripped, mode), length };
 }

@@ -3,9 +3,12 @@
 // Update command needs.
 //
 // Every function here is pure: it takes a text and returns a new one, touching
-// no window and keeping no state. They work on UTF-16 code units but change
-// only the ASCII characters CR LF (StripLineBreaks) and A-Z / a-z (the case
-// rules), so a surrogate pair or a combining mark is never altered or split.
+// no window and keeping no state. StripLineBreaks changes only CR LF pairs.
+// The case rules convert every letter by its simple, one-to-one Unicode case
+// mapping, code point by code point (a surrogate pair is one letter), and
+// leave a letter whose mapping would change the text's length (ß, whose upper
+// case is "SS") as it is: positions, lengths and user-perceived characters
+// stay as they were, so a combining mark is never altered or split.
 #pragma once
 
 #include <QString>
@@ -20,10 +23,12 @@ enum TCaseMode { cmLower = 0, cmUpper = 1, cmMixed = 2, cmAsIs = 3 };
 // stays. Runs in linear time.
 QString StripLineBreaks(const QString &text);
 
-// A-Z become a-z; every other character stays.
+// Every letter in its lower case (Ä becomes ä, 𐐀 becomes 𐐨); every other
+// character stays.
 QString lowerCase(const QString &text);
 
-// a-z become A-Z; every other character stays.
+// Every letter in its upper case (é becomes É; ß stays); every other
+// character stays.
 QString upperCase(const QString &text);
 
 // The first character after each space (and the text's first character) after

@@ -5,16 +5,31 @@
 #include "stylingfonts.h"
 #include "stylingprogress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
-#include <QMetaObject>
 #include <QPointer>
 #include <algorithm>
+#include <chrono>
 
 namespace zindle {
 
 namespace {
 
 constexpr quint32 kProgressEvery = 50;
+
+// How long the worker spins for a step before it sleeps.
+constexpr std::chrono::microseconds kSpinBeforeSleep { 30 };
+
+// Tells the processor that this is a spin, so the other hyper-thread and the
+// power budget are spared.
+inline void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 bool isSpaceOrLineBreak(const QString &character)
 {
@@ -73,8 +88,8 @@ void TThreadZindle::stopAndWait()
     if (FState == TRunState::Created || FState == TRunState::Completing)
         return;
     if (FState == TRunState::Running) {
-        // The completion arrives as a blocking queued call, which a nested
-        // loop delivers like any other event.
+        // The completion arrives as a posted event, which a nested loop
+        // delivers like any other event.
         // Events handled here may include the worker's own deferred delete
         // once the thread has finished; nothing of it is touched after that.
         const QPointer<TThreadZindle> self(this);
@@ -101,13 +116,49 @@ void TThreadZindle::Execute()
         Synchronize(&TThreadZindle::StyleNextChar);
 }
 
+QEvent::Type TThreadZindle::handOffEventType()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 void TThreadZindle::Synchronize(void (TThreadZindle::*method)())
 {
-    // The worker object lives in the main thread, so a blocking queued call on
-    // it runs the method there, in turn with the main thread's other events,
-    // and returns once it has run.
-    QMetaObject::invokeMethod(
-        this, [this, method] { (this->*method)(); }, Qt::BlockingQueuedConnection);
+    FHandedOver = method;
+    // The worker object lives in the main thread, so the event is delivered
+    // there, in turn with the main thread's other events. Qt frees it.
+    QCoreApplication::postEvent(this, new QEvent(handOffEventType()));
+    waitUntilRun();
+}
+
+void TThreadZindle::waitUntilRun()
+{
+    // A step takes the main thread a few microseconds; a sleep and a wake-up
+    // would cost more than that. The spin is bounded in time, so a main
+    // thread busy elsewhere (a modal dialog, a long paint) is waited for
+    // asleep. QSemaphore sleeps on a futex and never yields the processor
+    // on the way (std::atomic::wait does, which a loaded machine punishes
+    // with a whole time slice per hand-off).
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    for (int round = 0;; ++round) {
+        if (FStepsRun.tryAcquire())
+            return;
+        if (round % 64 == 63 && std::chrono::steady_clock::now() >= spinUntil)
+            break;
+        spinPause();
+    }
+    FStepsRun.acquire();
+}
+
+bool TThreadZindle::event(QEvent *event)
+{
+    if (event->type() != handOffEventType())
+        return QThread::event(event);
+    (this->*FHandedOver)();
+    // Also after the completion the semaphore is still there to be
+    // released: the worker is deleted later, by this thread's event loop.
+    FStepsRun.release();
+    return true;
 }
 
 void TThreadZindle::StyleNextChar()

@@ -1,11 +1,7 @@
-// The styling run: core/'s heart.
-//
-// core/ holds the text preparation (textpreparation.h), the program's random
-// generator (random.h), the user-perceived character helpers (graphemes.h) and
-// the styling worker below. It knows no widget: the run reaches the editor,
-// the progress bar and the selected font list only through the three views
+// The styling run. It knows no widget: the run reaches the editor, the
+// progress bar and the selected font list only through the three views
 // TStylingEditor, TStylingProgress and TStylingFonts; ui/ implements them on
-// QTextEdit, QProgressBar and QListWidget.
+// QTextEdit, QProgressBar and QListWidget, styling/ on a QTextDocument.
 //
 // How a run flows. The Update command makes a TThreadZindle, connects
 // OnTerminate and calls StartRun with the three views, which the worker then
@@ -13,9 +9,9 @@
 // begins (the QTextEdit view opens one edit block, so the run costs one
 // re-layout and is one undo step) and starts the thread. The thread's only
 // work is Execute: while the stop flag is clear it hands one StyleNextChar to
-// the main thread (QMetaObject::invokeMethod with a blocking queued call) and
-// waits for it, so every widget access happens on the main thread and the
-// window handles input, Cancel above all, between any two characters. After
+// the main thread and waits for it, so every widget access happens on the
+// main thread and the window handles input, Cancel above all, between any two
+// characters. After
 // Execute the thread hands over the completion: the editor view is told that
 // the run has ended, then OnTerminate is emitted on the main thread, exactly
 // once, however the run ended. When the thread has finished, the worker
@@ -32,11 +28,26 @@
 // trunc(pos / length * 100). A step that finds the font list empty styles
 // nothing and stops the run as Cancel would.
 //
-// The only value the two threads share is the atomic stop flag. A worker must
-// not be deleted by anyone else while its thread runs: the thread may be
-// waiting for the main thread, which would then wait for it.
+// The hand-off. Nearly all of a character's cost is the hand-off itself, so
+// it is kept to the least that its rules allow: the worker posts one plain
+// event to itself (the object lives in the main thread), and the main thread
+// runs the step when its event loop delivers that event, in turn with paint,
+// input and timers, also inside a modal dialog's loop. The worker then waits
+// on a semaphore that the main thread releases after the step: a short spin
+// first, since the main thread usually answers within microseconds, then a
+// futex sleep, so that a busy main thread costs the worker no CPU. Only one
+// hand-off is ever on its way, so steps never overlap.
+//
+// The values the two threads share are the atomic stop flag and that
+// semaphore;
+// the method handed over is written before the event is posted and read
+// after it is taken, which the event queue's lock orders. A worker must not
+// be deleted by anyone else while its thread runs: the thread may be waiting
+// for the main thread, which would then wait for it.
 #pragma once
 
+#include <QEvent>
+#include <QSemaphore>
 #include <QThread>
 #include <atomic>
 #include <memory>
@@ -79,6 +90,10 @@ public:
     // must not be called from inside a step.
     void stopAndWait();
 
+    // The type of the event that carries a step, or the completion, to the
+    // main thread; an event filter can watch for it.
+    static QEvent::Type handOffEventType();
+
 Q_SIGNALS:
     // Emitted on the main thread once Execute has returned and the editor's
     // edits are closed, whether the run ended by itself or was stopped; the
@@ -87,12 +102,14 @@ Q_SIGNALS:
 
 protected:
     void run() override;
+    bool event(QEvent *event) override;
 
 private:
     void Execute();
     void StyleNextChar();
     void DoTerminate();
     void Synchronize(void (TThreadZindle::*method)());
+    void waitUntilRun();
 
     quint32 nextFontIndex(int count);
     qint32 nextSize();
@@ -109,6 +126,10 @@ private:
     qint32 FMaxSize = 0;
     quint32 FLength = 0;
     std::atomic<bool> FTerminated { false };
+    // The method handed over, and one count for each that the main thread
+    // has run and the worker not yet seen.
+    void (TThreadZindle::*FHandedOver)() = nullptr;
+    QSemaphore FStepsRun;
     // Where the run stands, as the main thread sees it.
     enum class TRunState { Created, Running, Completing, Completed };
     TRunState FState = TRunState::Created;

@@ -1,6 +1,5 @@
 #include "sizerules.h"
 
-#include "lenientstrtoint.h"
 #include "strtoint.h"
 
 #include <cstdint>

@@ -1,9 +1,10 @@
 // The rules of the size boxes, as functions of the boxes' texts and the mode.
 //
 // Two boxes hold whole numbers of points as text: the size (or, in random-size
-// mode, the largest size) and the smallest size. Every value is read with the
-// strict strToInt, so a rule that meets a box which holds no whole number
-// throws EConvertError and stops at that point: the rules that correct the
+// mode, the largest size) and the smallest size. A spin step reads its own box
+// leniently and never fails; every other value is read with the strict
+// strToInt, so a rule that meets a box which holds no whole number throws
+// EConvertError and stops at that point: the rules that correct the
 // boxes work on a TSizeTexts in place, so that a change made before the
 // failing reading is kept, as the window must show it.
 #pragma once

@@ -6,17 +6,16 @@
 #include "exportprogress.h"
 #include "htmlwriter.h"
 #include "laidoutdocument.h"
+#include "replacefile.h"
 #include "rtfwriter.h"
 #include "styledselection.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <vector>
+#include <optional>
 
 namespace zindle {
 
@@ -32,32 +31,9 @@ TStyledText wholeText(const QTextDocument &document)
 
 QString failure(const QString &path, const QString &reason)
 {
+    // The path the user chose is shown whole: the window's message box wraps it.
     return QStringLiteral("Could not export to \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Why a file that QSaveFile failed to open or write could not be written,
-// in words; the system's own words when none of the usual reasons fits.
-QString reasonOfFailure(const QString &path, const QSaveFile &file, qint64 size)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return QStringLiteral("it is a folder");
-    if (!folder.isDir())
-        return QStringLiteral("the folder %1 does not exist")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable())
-        return QStringLiteral("the folder is not writable");
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("the file is read-only");
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.bytesAvailable() < size + 4096)
-        return QStringLiteral("the disk is full");
-    QString reason = file.errorString();
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toLower();
-    return reason;
 }
 
 // The drawn pages of the laid-out copy in the given format, one for every
@@ -89,28 +65,24 @@ QList<QByteArray> drawnFiles(
     return {};
 }
 
-// Writes every page to its file: all are written to temporary files first,
-// and only then, unless a Cancel came first, put in place.
+// Writes every page to its file by the replacing write (replacefile.h).
+// Every name is checked first, and only then, unless a Cancel came first,
+// are the files put in place: a refused name or a Cancel leaves every file
+// as it was.
 QString writeFiles(
     const QStringList &paths, const QList<QByteArray> &pages, TExportProgress &progress)
 {
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QString &path = paths.at(i);
-        if (QFileInfo(path).isDir())
-            return failure(path, QStringLiteral("it is a folder"));
-        auto file = std::make_unique<QSaveFile>(path);
-        const QByteArray &bytes = pages.at(i);
-        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
-            return failure(path, reasonOfFailure(path, *file, bytes.size()));
-        files.push_back(std::move(file));
+    for (const QString &path : paths) {
+        if (const std::optional<TReplaceFailure> refused
+            = replaceRefusal(path, TLinkReach::AnyFolder))
+            return failure(path, refused->reason);
     }
     if (!progress.beginWriting())
         return {};
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!files.at(i)->commit())
-            return failure(
-                paths.at(i), reasonOfFailure(paths.at(i), *files.at(i), pages.at(i).size()));
+        if (const std::optional<TReplaceFailure> failed
+            = replaceFile(paths.at(i), pages.at(i), TLinkReach::AnyFolder))
+            return failure(paths.at(i), failed->reason);
     }
     return {};
 }
@@ -152,8 +124,10 @@ TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportF
     const QString &path, qreal widthPx, TExportProgress &progress)
 {
     TExportOutcome outcome;
-    if (QFileInfo(path).isDir()) {
-        outcome.error = failure(path, QStringLiteral("it is a folder"));
+    // A name that may not be written is refused before the text is drawn.
+    if (const std::optional<TReplaceFailure> refused
+        = replaceRefusal(path, TLinkReach::AnyFolder)) {
+        outcome.error = failure(path, refused->reason);
         return outcome;
     }
     // The text needs no layout for the clipboard's formats.

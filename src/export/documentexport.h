@@ -9,7 +9,7 @@
 //   QTextDocument -> documentBytes(format, width) -> exportDocument(path)
 //       Pdf   documentPdf()   QPdfWriter, fonts embedded, text selectable,
 //                             colour bitmap glyphs as pictures
-//       Png   documentPng()   as documentImage() draws it, at twice the
+//       Png   documentPng()   as the editor draws it, at twice the
 //                             pixel density, on white, a band at a time;
 //                             a file holds at most kPngMaxRows rows, and a
 //                             taller picture is written as pages
@@ -18,10 +18,10 @@
 //       Html  htmlFromStyledText() of the whole text, UTF-8
 //
 // exportDocument() replaces the file atomically: it is written in full or
-// left as it was. Long work runs on a thread of its own (exportthread.h): it
-// starts from a copy of the document (exportCopy()), which the work then
-// owns, and reports its progress and hears of a Cancel through
-// TExportProgress.
+// left as it was (replacefile.h). Long work runs on a thread of its own
+// (exportthread.h): it starts from a copy of the document (exportCopy()),
+// which the work then owns, and reports its progress and hears of a Cancel
+// through TExportProgress.
 #pragma once
 
 #include "exportformat.h"
@@ -44,11 +44,12 @@ inline constexpr qreal kImagePixelRatio = 2.0;
 // Pdf/Png/Svg.
 QByteArray documentBytes(const QTextDocument &document, TExportFormat format, qreal widthPx);
 
-// Writes the whole document to path in the given format, atomically
-// (QSaveFile: an earlier file stays as it was on any failure, and no partial
-// file is left). widthPx is the wrap width for Pdf/Png/Svg. Returns an empty
-// string on success, else a clear one-sentence message that names the file
-// and the reason (e.g. folder not writable, disk full).
+// Writes the whole document to path in the given format, atomically and
+// only where a regular file may stand (replaceFile(): an earlier file stays
+// as it was on any failure, and no partial file is left). widthPx is the
+// wrap width for Pdf/Png/Svg. Returns an empty string on success, else a
+// one-sentence message that names the file and the reason: the refusal of
+// the name (a device, a link that leads nowhere) or the failure's own.
 QString exportDocument(
     const QTextDocument &document, TExportFormat format, const QString &path, qreal widthPx);
 

@@ -119,21 +119,22 @@ QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio,
     constexpr qreal kInchesPerMetre = 1 / 0.0254;
     const auto pixelsPerMetre = png_uint_32(std::lround(96 * devicePixelRatio * kInchesPerMetre));
     if (!writer.isValid()
-        || !writeHeader(writer.png(), writer.info(), width, height, pixelsPerMetre))
+        || !writeHeader(
+            writer.png(), writer.info(), png_uint_32(width), png_uint_32(height), pixelsPerMetre))
         return {};
 
     QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGBX8888);
     if (band.isNull())
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
-    std::vector<png_bytep> rows(band.height());
+    std::vector<png_bytep> rows(std::size_t(band.height()));
     for (int row = 0; row < height; row += band.height()) {
         if (progress && progress->isCancelled())
             return {};
         drawBand(laidOut, band, top + row, devicePixelRatio);
         const int count = qMin(band.height(), height - row);
         for (int i = 0; i < count; ++i)
-            rows[i] = band.scanLine(i);
+            rows[std::size_t(i)] = band.scanLine(i);
         if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
             return {};
         if (progress)

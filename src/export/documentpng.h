@@ -21,8 +21,8 @@ inline constexpr int kPngMaxRows = 32767;
 // so a band is megabytes rather than a few rows.
 inline constexpr int kPngBandRows = 2048;
 
-// The laid-out document (laidoutdocument.h) drawn as documentImage() draws
-// it, as PNG data: on white, at devicePixelRatio, with the density stated in
+// The laid-out document (laidoutdocument.h) drawn as the editor draws it, as
+// PNG data: on white, at devicePixelRatio, with the density stated in
 // the file. The picture is drawn and compressed one band of rows at a time,
 // so a long text needs the memory of one band, not of the whole picture
 // (100,000 characters at twice the density are some 2 GB of pixels). Empty

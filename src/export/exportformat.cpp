@@ -1,46 +1,60 @@
 #include "exportformat.h"
 
 #include <QFileInfo>
-#include <utility>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
 
 namespace zindle {
 
 namespace {
 
-const std::pair<const char16_t *, TExportFormat> kFilters[] = {
-    { u"PDF (*.pdf)", TExportFormat::Pdf },
-    { u"PNG (*.png)", TExportFormat::Png },
-    { u"SVG (*.svg)", TExportFormat::Svg },
-    { u"RTF (*.rtf)", TExportFormat::Rtf },
-    { u"HTML (*.html *.htm)", TExportFormat::Html },
+struct TFormatRow
+{
+    TExportFormat format;
+    // The name the save dialog's filter shows.
+    const char16_t *name;
+    // The extensions the format is known by, its usual one first.
+    std::initializer_list<const char16_t *> extensions;
 };
 
-const std::pair<const char16_t *, TExportFormat> kExtensions[] = {
-    { u"pdf", TExportFormat::Pdf },
-    { u"png", TExportFormat::Png },
-    { u"svg", TExportFormat::Svg },
-    { u"rtf", TExportFormat::Rtf },
-    { u"html", TExportFormat::Html },
-    { u"htm", TExportFormat::Html },
+// One row a format, in the order of the save dialog's filters.
+const TFormatRow kFormats[] = {
+    { TExportFormat::Pdf, u"PDF", { u"pdf" } },
+    { TExportFormat::Png, u"PNG", { u"png" } },
+    { TExportFormat::Svg, u"SVG", { u"svg" } },
+    { TExportFormat::Rtf, u"RTF", { u"rtf" } },
+    { TExportFormat::Html, u"HTML", { u"html", u"htm" } },
 };
+
+// "HTML (*.html *.htm)"
+QString filterOf(const TFormatRow &row)
+{
+    QStringList patterns;
+    for (const char16_t *extension : row.extensions)
+        patterns << u"*."_s + QString::fromUtf16(extension);
+    return QString::fromUtf16(row.name) + u" ("_s + patterns.join(u' ') + u')';
+}
 
 } // namespace
 
 std::optional<TExportFormat> exportFormatOfPath(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    for (const auto &[extension, format] : kExtensions) {
-        if (suffix.compare(QString::fromUtf16(extension), Qt::CaseInsensitive) == 0)
-            return format;
+    for (const TFormatRow &row : kFormats) {
+        for (const char16_t *extension : row.extensions) {
+            if (suffix.compare(QString::fromUtf16(extension), Qt::CaseInsensitive) == 0)
+                return row.format;
+        }
     }
     return std::nullopt;
 }
 
 QString exportFormatExtension(TExportFormat format)
 {
-    for (const auto &[extension, known] : kExtensions) {
-        if (known == format)
-            return QString::fromUtf16(extension);
+    for (const TFormatRow &row : kFormats) {
+        if (row.format == format)
+            return QString::fromUtf16(*row.extensions.begin());
     }
     return {};
 }
@@ -48,8 +62,8 @@ QString exportFormatExtension(TExportFormat format)
 QStringList exportFilters()
 {
     QStringList filters;
-    for (const auto &[filter, format] : kFilters)
-        filters << QString::fromUtf16(filter);
+    for (const TFormatRow &row : kFormats)
+        filters << filterOf(row);
     return filters;
 }
 
@@ -57,9 +71,9 @@ std::optional<TExportFormat> exportFormatOfChoice(const QString &path, const QSt
 {
     if (const auto format = exportFormatOfPath(path))
         return format;
-    for (const auto &[known, format] : kFilters) {
-        if (filter == QString::fromUtf16(known))
-            return format;
+    for (const TFormatRow &row : kFormats) {
+        if (filter == filterOf(row))
+            return row.format;
     }
     return std::nullopt;
 }

@@ -21,10 +21,8 @@ QMimeData *selectionImageMimeData(const QTextCursor &selection, qreal widthPx)
 
 QMimeData *imageMimeData(const QByteArray &png)
 {
-    // setImageData() would offer every image format Qt can write, converted
-    // on request; the PNG alone is what is wanted.
     auto *data = new QMimeData;
-    data->setData(kImageClipboardFormat, png);
+    setImageForms(*data, png);
     return data;
 }
 

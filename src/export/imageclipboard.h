@@ -1,6 +1,8 @@
 // A picture of the selection as the clipboard's only content.
 #pragma once
 
+#include "imageclipboardforms.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -15,15 +17,17 @@ namespace zindle {
 class TExportProgress;
 struct TExportOutcome;
 
-inline const QString kImageClipboardFormat = QStringLiteral("image/png");
+// The PNG's name on this system (imageclipboardforms.h).
+inline const QString kImageClipboardFormat = pngClipboardFormat();
 
 // A new QMimeData holding the selection drawn as the editor draws it (at
-// widthPx, twice the pixel density, on white) as image/png, and no other
-// form: a program that finds text beside a picture pastes the text. The
-// caller (usually the clipboard) takes ownership.
+// widthPx, twice the pixel density, on white) as PNG (and on Windows as a
+// bitmap too), and no text form: a program that finds text beside a picture
+// pastes the text. The caller (usually the clipboard) takes ownership.
 QMimeData *selectionImageMimeData(const QTextCursor &selection, qreal widthPx);
 
-// A new QMimeData holding png as image/png and no other form.
+// A new QMimeData holding png under the names setImageForms() gives it
+// (imageclipboardforms.h) and no text form.
 QMimeData *imageMimeData(const QByteArray &png);
 
 // The picture of a selection's copy (selectionCopy() in laidoutdocument.h)

@@ -5,6 +5,8 @@
 // marks monospace faces as code, the OpenDocument writer renames fonts).
 #pragma once
 
+#include "rtfclipboardformat.h"
+
 #include <QStringList>
 
 class QMimeData;
@@ -12,8 +14,9 @@ class QTextCursor;
 
 namespace zindle {
 
-inline const QStringList kClipboardFormats { QStringLiteral("text/rtf"),
-    QStringLiteral("text/html"), QStringLiteral("text/plain") };
+// RTF first, under the system's name for it (rtfclipboardformat.h).
+inline const QStringList kClipboardFormats { rtfClipboardFormat(), QStringLiteral("text/html"),
+    QStringLiteral("text/plain") };
 
 // A new QMimeData with the three forms of the cursor's selection; the caller
 // (usually the clipboard) takes ownership.

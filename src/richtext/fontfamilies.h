@@ -1,4 +1,4 @@
-// The installed font families under the names fontconfig gives them.
+// The installed font families under the names the font system gives them.
 //
 // Qt lists a family that two foundries install twice, as "Name [foundry]";
 // no other program knows that form (fontconfig matches it to its default
@@ -17,7 +17,8 @@ namespace zindle {
 QString familyOfListedName(const QString &name);
 
 // Every installed family once, by its own name, in the font database's
-// order; names that fontconfig knows as no family's name are left out.
+// order; names that the font system knows as no family's name (fontconfig's
+// generic aliases) are left out.
 QStringList installedFamilies();
 
 // The name a saved font takes in the lists: a "Name [foundry]" form whose

@@ -37,8 +37,8 @@ public:
 
     static double points(const QFont &font)
     {
-        // A size given in pixels (pasted HTML may do that) has no point size
-        // of its own until it is matched.
+        // A size given in pixels has no point size of its own until it is
+        // matched.
         return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
     }
 

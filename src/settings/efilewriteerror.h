@@ -1,4 +1,4 @@
-// The error raised when the system refuses to write the settings file.
+// The error raised when the settings file cannot be written.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,17 @@ namespace zindle {
 class EFileWriteError final : public std::runtime_error
 {
 public:
+    // The system refused the write.
     explicit EFileWriteError(const QString &path)
         : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
+        , FPath(path)
+    { }
+
+    // The name was refused before anything was written (a link to a device,
+    // a file with other names); reason says why and where a link leads.
+    EFileWriteError(const QString &path, const QString &reason)
+        : std::runtime_error(
+            QStringLiteral("Unable to write to %1: %2").arg(path, reason).toStdString())
         , FPath(path)
     { }
 

@@ -1,12 +1,12 @@
 #include "settingslocation.h"
 
+#include "settingsfolders.h"
 #include "settingskeys.h"
 #include "systemprefix.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace zindle {
 
@@ -25,14 +25,14 @@ QString fileIn(const QString &folder)
 
 } // namespace
 
-TSettingsFiles settingsFilesFor(const QString &executableFolder, const QString &userConfigFolder)
+TSettingsFiles settingsFilesFor(const QString &executableFolder, const QString &configFolder)
 {
     const QFileInfo folder(executableFolder);
-    const QString userFile = fileIn(QDir(userConfigFolder).filePath(QStringLiteral("zindle")));
+    const QString userFile = fileIn(userSettingsFolder(configFolder));
     if (isUnderSystemPrefix(folder.absoluteFilePath()))
         return { userFile, userFile };
     const QString besideProgram = fileIn(folder.absoluteFilePath());
-    if (folder.isDir() && folder.isWritable())
+    if (programFolderTakesSettings(folder))
         return { besideProgram, besideProgram };
     if (!QFileInfo::exists(userFile) && QFileInfo::exists(besideProgram))
         return { besideProgram, userFile };
@@ -44,8 +44,7 @@ TSettingsFiles settingsFiles()
     const QString folder = overrideFolder();
     if (!folder.isEmpty())
         return { fileIn(folder), fileIn(folder) };
-    return settingsFilesFor(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return settingsFilesFor(QCoreApplication::applicationDirPath(), userConfigFolder());
 }
 
 void overrideSettingsFolder(const QString &folder)

@@ -4,9 +4,10 @@
 // with it. A program folder that cannot be written still has its file read
 // from there, but the settings are then written to the user's configuration
 // folder, and from then on read from there first, since that file is the
-// newer one. An installed program (under /usr, /usr/local or /opt) reads and
-// writes only the configuration folder, even when it could write beside
-// itself, as when root runs it.
+// newer one. On Linux an installed program (under /usr, /usr/local or /opt)
+// reads and writes only the configuration folder, even when it could write
+// beside itself, as when root runs it; on Windows a copy under Program Files
+// counts as a folder that cannot be written (settingsfolders.h).
 #pragma once
 
 #include <QString>
@@ -22,8 +23,8 @@ struct TSettingsFiles
 };
 
 // The files for the given executable's folder and the user's configuration
-// folder ($XDG_CONFIG_HOME or ~/.config), as the folders and files stand now.
-TSettingsFiles settingsFilesFor(const QString &executableFolder, const QString &userConfigFolder);
+// folder (userConfigFolder()), as the folders and files stand now.
+TSettingsFiles settingsFilesFor(const QString &executableFolder, const QString &configFolder);
 
 // The files for this run of the program.
 TSettingsFiles settingsFiles();

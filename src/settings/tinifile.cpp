@@ -2,20 +2,21 @@
 
 #include "efilewriteerror.h"
 #include "iniinteger.h"
-#include "regularfile.h"
+#include "readregularfile.h"
+#include "replacefile.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <optional>
 #include <string_view>
-#include <unicode/ucnv.h>
 
-// Debian builds SimpleIni's library with its ICU converter; the header must
-// see the same choice. The char variant used here converts nothing: the file
-// is UTF-8 and so are the stored strings.
-#define SI_CONVERT_ICU
+// The char variant used here converts nothing: the file is UTF-8 and so are
+// the stored strings. Without a converter the header is all of SimpleIni;
+// Debian's copy shows the template's code only to SI_IMPLEMENTATION.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <list>
 
@@ -58,23 +59,6 @@ bool isValidUtf8(const QByteArray &data)
     return !decoder.hasError();
 }
 
-// A text in Windows-1252, through ICU: one UTF-16 unit per byte.
-std::optional<QString> fromWindows1252(const QByteArray &data)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, void (*)(UConverter *)> converter(
-        ucnv_open("windows-1252", &status), ucnv_close);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    QString text(data.size(), Qt::Uninitialized);
-    const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar *>(text.data()),
-        int32_t(text.size()), data.constData(), int32_t(data.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    text.truncate(length);
-    return text;
-}
-
 // The file as UTF-8, which is what the store holds. A file that is no valid
 // UTF-8 comes from the platform the format was made on, whose INI files are
 // in the ANSI code page: Western European, Windows-1252.
@@ -82,9 +66,7 @@ QByteArray asUtf8(const QByteArray &data)
 {
     if (isValidUtf8(data))
         return data;
-    if (const std::optional<QString> text = fromWindows1252(data))
-        return text->toUtf8();
-    return data;
+    return fromWindows1252(data).toUtf8();
 }
 
 // The classic INI reader drops one pair of quotes, double or single, around
@@ -192,14 +174,19 @@ void TIniFile::UpdateFile() const
 {
     const QByteArray text = toText();
     QDir().mkpath(QFileInfo(FFileName).absolutePath());
-    // Written beside the old file and renamed over it: until commit() the
-    // previous settings stay whole, whatever goes wrong. Unbuffered, so that
-    // a short write (a full disk, a size limit) shows in write()'s count;
-    // buffered, QFileDevice's flush can take a partial write for success.
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size()
-        || !file.commit())
-        throw EFileWriteError(QFileInfo(FFileName).absoluteFilePath());
+    // Written beside the old file and renamed over it: the previous settings
+    // stay whole, whatever goes wrong. The file's name is the program's own
+    // choice, so a link there may not lead out of its folder.
+    const std::optional<TReplaceFailure> failure
+        = replaceFile(FFileName, text, TLinkReach::OwnFolder);
+    if (!failure)
+        return;
+    const QString path = QFileInfo(FFileName).absoluteFilePath();
+    // A name the rules refuse gets its reason, which names where a link
+    // leads; the system's refusals keep the settings file's one message.
+    if (failure->refused)
+        throw EFileWriteError(path, failure->reason);
+    throw EFileWriteError(path);
 }
 
 } // namespace zindle

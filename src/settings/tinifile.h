@@ -47,8 +47,10 @@ public:
     // file holding only what was written after.
     void Clear();
 
-    // Writes the whole file anew, creating its folder when missing. Throws
-    // EFileWriteError when the system refuses; the old file is then intact.
+    // Writes the whole file anew, creating its folder when missing, by
+    // replaceFile()'s rules: a link there may lead only to a regular file in
+    // the same folder. Throws EFileWriteError when the name is refused or the
+    // system refuses; the old file is then intact.
     void UpdateFile() const;
     // The text UpdateFile() writes: "[section]" and "key=value" lines.
     QByteArray toText() const;

@@ -2,10 +2,26 @@
 
 #include "graphemes.h"
 
+#include <QAbstractUndoItem>
 #include <QTextCharFormat>
 #include <algorithm>
 
 namespace zindle {
+
+namespace {
+
+// The run's first entry in the document's undo history: it changes nothing,
+// but makes the run one undo step of its own however few characters it
+// styled, so the first undo after a run always takes back the run (its
+// fonts and sizes, if any) and the second the text that the run was given.
+class TRunUndoMark final : public QAbstractUndoItem
+{
+public:
+    void undo() override { }
+    void redo() override { }
+};
+
+} // namespace
 
 TTextDocumentStyler::TTextDocumentStyler(QTextDocument *document)
     : FDocument(document)
@@ -80,6 +96,7 @@ void TTextDocumentStyler::beginRun()
         return;
     FCursor.beginEditBlock();
     FInBlock = true;
+    FDocument->appendUndoItem(new TRunUndoMark);
     holdLayout();
 }
 

@@ -7,13 +7,14 @@
 // the document's text changes (a change this view did not make, or a changed
 // length), never on the run's own format changes.
 //
-// Between BeginRun and EndRun the view keeps one edit block open on the
+// Between beginRun() and endRun() the view keeps one edit block open on the
 // document: a separate format change of a long paragraph re-lays out the whole
 // paragraph, while inside one block the layout is done once at its end. The
-// run's format changes form one undo step. If the document is destroyed
-// during a run, every operation does nothing.
+// run's format changes form one undo step, also when a Cancel came before
+// the first of them. If the document is destroyed during a run, every
+// operation does nothing.
 //
-// The layout is also held off while the run goes (HoldLayout): Qt does not
+// The layout is also held off while the run goes (holdLayout()): Qt does not
 // lay out a document whose page has no size, and every format change of a
 // laid-out paragraph walks all of its lines, so a long run would grow with
 // the square of its length. The page size comes back when the run ends, and
@@ -54,7 +55,7 @@ public:
 
     // Holds off the document's layout until the run ends (or this view
     // goes), so that edits made before the run, such as replacing the text,
-    // are not laid out either. BeginRun holds it too.
+    // are not laid out either. beginRun() holds it too.
     void holdLayout();
 
     void beginRun() override;
@@ -66,7 +67,7 @@ public:
     void SetSelFontSize(qint32 points) override;
 
 protected:
-    // Whether a run's edit block is open, between BeginRun and EndRun.
+    // Whether a run's edit block is open, between beginRun() and endRun().
     bool runOpen() const;
     // The run's own cursor: its selection is the character styled last.
     const QTextCursor &runCursor() const;

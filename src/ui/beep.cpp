@@ -1,6 +1,7 @@
 #include "beep.h"
 
-#include <QApplication>
+#include "systembeep.h"
+
 #include <utility>
 
 namespace zindle {
@@ -20,7 +21,7 @@ void beep()
     if (beepSound())
         beepSound()();
     else
-        QApplication::beep();
+        systemBeep();
 }
 
 std::function<void()> setBeepSound(std::function<void()> sound)

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace zindle {
 
@@ -111,6 +112,26 @@ void TFontListBox::moveSelectedToPartner()
     FPartner->clearSelection();
 }
 
+void TFontListBox::moveRowToPartner(int row)
+{
+    QListWidgetItem *rowItem = item(row);
+    if (!rowItem)
+        return;
+    clearSelection();
+    rowItem->setSelected(true);
+    moveSelectedToPartner();
+}
+
+void TFontListBox::setMoveKeys(const QList<QKeySequence> &keys)
+{
+    FMoveKeys = keys;
+}
+
+QList<QKeySequence> TFontListBox::moveKeys() const
+{
+    return FMoveKeys;
+}
+
 bool TFontListBox::acceptsDragFrom(const QObject *source) const
 {
     return source != this;
@@ -124,6 +145,17 @@ void TFontListBox::dropFrom(const QObject *source)
 
 void TFontListBox::keyPressEvent(QKeyEvent *event)
 {
+    // The keypad's arrows and Ins/Del count as the main ones.
+    const QKeyCombination combination = event->keyCombination();
+    const QKeySequence pressed(QKeyCombination(
+        combination.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+        combination.key()));
+    if (FMoveKeys.contains(pressed)) {
+        moveSelectedToPartner();
+        event->accept();
+        return;
+    }
+
     // While no row is selected, the focused row is where the keyboard stands:
     // the first Up or Down selects it rather than its neighbour.
     const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
@@ -135,6 +167,16 @@ void TFontListBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void TFontListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QListWidgetItem *clicked = itemAt(event->position().toPoint());
+    if (clicked)
+        moveRowToPartner(row(clicked));
 }
 
 void TFontListBox::startDrag(Qt::DropActions supportedActions)

@@ -4,9 +4,13 @@
 // Rows can be kept sorted without regard to letter case. Each list knows its
 // partner, the other list: rows move from one to the other by the window's
 // ">>" and "<<" or by dragging, which carries the list's selection, so the
-// drop point plays no part.
+// drop point plays no part. A double-click moves the row clicked, and the
+// list's move keys move its selected rows, so the keyboard alone can choose
+// fonts (the move buttons take no focus).
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QListWidget>
 #include <QStringList>
 
@@ -38,16 +42,23 @@ public:
     // Moves the selected rows to the partner, each to its place there, and
     // leaves both lists without a selection; with none selected, nothing.
     void moveSelectedToPartner();
+    // Moves that one row to the partner, as if it alone were selected.
+    void moveRowToPartner(int row);
+
+    // The keys that move the selected rows to the partner, pressed alone.
+    void setMoveKeys(const QList<QKeySequence> &keys);
+    QList<QKeySequence> moveKeys() const;
 
     // Whether a drag from source hovering over this list is taken: from
-    // anywhere but this list itself (lstAllFontsDragOver).
+    // anywhere but this list itself.
     bool acceptsDragFrom(const QObject *source) const;
     // A drop from the partner brings the partner's selection here; a drop
-    // from anywhere else moves nothing (lstAllFontsDragDrop).
+    // from anywhere else moves nothing.
     void dropFrom(const QObject *source);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -56,6 +67,7 @@ protected:
 private:
     bool FSorted = false;
     TFontListBox *FPartner = nullptr;
+    QList<QKeySequence> FMoveKeys;
 };
 
 } // namespace zindle

@@ -1,5 +1,7 @@
 #include "fontrowdelegate.h"
 
+#include "familycoverage.h"
+#include "familynameindex.h"
 #include "fontfamilies.h"
 
 #include <QApplication>
@@ -7,31 +9,64 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringView>
 #include <QStyle>
 
 namespace zindle {
+
+namespace {
+
+// The default face at the rows' size. It may borrow from other faces, so a
+// name in any script can be read.
+QFont defaultRowFont()
+{
+    QFont font;
+    font.setPointSize(TFontRowDelegate::kRowFontSize);
+    return font;
+}
+
+bool drawsEveryCharacter(const QFontMetrics &fm, const QString &text)
+{
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (!QChar::isSpace(c) && !fm.inFontUcs4(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 TFontRowDelegate::TFontRowDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
+TFontRowDelegate::~TFontRowDelegate() = default;
+
+const TFamilyCoverage &TFontRowDelegate::coverage() const
+{
+    if (!FCoverage)
+        FCoverage = std::make_unique<TFamilyCoverage>();
+    return *FCoverage;
+}
+
 bool TFontRowDelegate::isInstalledFamily(const QString &name) const
 {
-    if (!FInstalledRead) {
-        FInstalledRead = true;
+    if (!FInstalled) {
+        QStringList names;
         for (const QString &family : QFontDatabase::families()) {
-            FInstalled.insert(family.toCaseFolded());
+            names.append(family);
             // A family that two foundries install is listed as "Name [foundry]"
             // and matched by its bare name as well.
-            FInstalled.insert(familyOfListedName(family).toCaseFolded());
+            names.append(familyOfListedName(family));
         }
+        FInstalled = std::make_unique<TFamilyNameIndex>(names);
     }
-    return FInstalled.contains(name.toCaseFolded());
+    return FInstalled->contains(name);
 }
 
 QFont TFontRowDelegate::rowFont(const QString &name) const
 {
-    // A face is matched without regard to letter case, as the set is.
+    // A face is matched without regard to letter case, as the index is.
     QFont font = isInstalledFamily(name) ? QFont(name) : QFont();
     font.setPointSize(kRowFontSize);
     // The row shows the face alone. Without this, loading each face also
@@ -41,13 +76,53 @@ QFont TFontRowDelegate::rowFont(const QString &name) const
     return font;
 }
 
+TFontRowDelegate::TRowLook TFontRowDelegate::rowLook(const QString &name) const
+{
+    return metrics(name).look;
+}
+
+TFontRowDelegate::TRowMetrics TFontRowDelegate::measure(const QString &name) const
+{
+    const QFont own = rowFont(name);
+    const QFontMetrics ownMetrics(own);
+    TRowMetrics row;
+    // Qt's own answer alone would take a symbol face's dingbats for letters.
+    if (!isInstalledFamily(name)
+        || (coverage().covers(name, name) && drawsEveryCharacter(ownMetrics, name))) {
+        row.look.nameFont = own;
+        row.height = ownMetrics.height();
+        row.width = ownMetrics.horizontalAdvance(name);
+        row.baseline = kRowTextTop + ownMetrics.ascent();
+        return row;
+    }
+
+    row.look.nameFont = defaultRowFont();
+    row.look.sample = coverage().sample(own);
+    const QFontMetrics nameMetrics(row.look.nameFont);
+    const int nameWidth = nameMetrics.horizontalAdvance(name);
+    if (row.look.sample.isEmpty()) {
+        row.height = nameMetrics.height();
+        row.width = nameWidth;
+        row.baseline = kRowTextTop + nameMetrics.ascent();
+        return row;
+    }
+    // Name and sample share one baseline, so the row holds the taller part
+    // of each above and below it.
+    const int ascent = qMax(nameMetrics.ascent(), ownMetrics.ascent());
+    const int descent = qMax(nameMetrics.descent(), ownMetrics.descent());
+    row.height = ascent + descent;
+    row.baseline = kRowTextTop + ascent;
+    row.sampleLeft = nameWidth + nameMetrics.horizontalAdvance(QStringLiteral("  "));
+    row.width = row.sampleLeft + ownMetrics.horizontalAdvance(row.look.sample);
+    return row;
+}
+
 const TFontRowDelegate::TRowMetrics &TFontRowDelegate::metrics(const QString &name) const
 {
     auto found = FMetrics.constFind(name);
     if (found != FMetrics.constEnd())
         return *found;
-    const QFontMetrics fm(rowFont(name));
-    return *FMetrics.insert(name, TRowMetrics { fm.height(), fm.horizontalAdvance(name) });
+    return *FMetrics.insert(name, measure(name));
 }
 
 int TFontRowDelegate::rowHeight(const QString &name) const
@@ -72,13 +147,16 @@ void TFontRowDelegate::paint(
     painter->fillRect(option.rect,
         selected ? option.palette.brush(group, QPalette::Highlight)
                  : option.palette.brush(group, QPalette::Base));
-    const QFont font = rowFont(name);
-    painter->setFont(font);
     painter->setPen(
         option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const QFontMetrics fm(font);
-    painter->drawText(
-        QPoint(option.rect.left(), option.rect.top() + kRowTextTop + fm.ascent()), name);
+    const TRowMetrics &row = metrics(name);
+    const int baseline = option.rect.top() + row.baseline;
+    painter->setFont(row.look.nameFont);
+    painter->drawText(QPoint(option.rect.left(), baseline), name);
+    if (!row.look.sample.isEmpty()) {
+        painter->setFont(rowFont(name));
+        painter->drawText(QPoint(option.rect.left() + row.sampleLeft, baseline), row.look.sample);
+    }
     painter->restore();
 
     if (option.state & QStyle::State_HasFocus) {

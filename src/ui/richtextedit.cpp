@@ -1,14 +1,94 @@
 #include "richtextedit.h"
 
 #include "clipboardforms.h"
+#include "errorbox.h"
+#include "noresourcedocument.h"
+#include "pastedhtml.h"
+#include "textfile.h"
 
+#include <QAction>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace zindle {
 
+namespace {
+
+// The files a file manager hands over: its URLs, when every one is a local
+// file. Other URLs (a link dragged from a browser) are read as the text and
+// HTML that come with them.
+std::optional<QStringList> localFiles(const QMimeData *source)
+{
+    if (!source->hasUrls())
+        return std::nullopt;
+    QStringList fileNames;
+    for (const QUrl &url : source->urls()) {
+        if (!url.isLocalFile())
+            return std::nullopt;
+        fileNames.append(url.toLocalFile());
+    }
+    if (fileNames.isEmpty())
+        return std::nullopt;
+    return fileNames;
+}
+
+QString cutMessage()
+{
+    return u"The text is longer than %L1 characters; only its first %L1 characters were "
+           u"inserted"_s.arg(kMaxPastedCharacters);
+}
+
+} // namespace
+
 TRichTextEdit::TRichTextEdit(QWidget *parent)
     : QTextEdit(parent)
-{ }
+{
+    setDocument(new TNoResourceDocument(this));
+}
+
+void TRichTextEdit::setCommandMenu(QMenu *menu)
+{
+    FCommandMenu = menu;
+}
+
+QAction *TRichTextEdit::commandOfKey(const QKeyEvent *key) const
+{
+    if (!FCommandMenu)
+        return nullptr;
+    // The keypad's keys and a layout switch count as the plain key.
+    const QKeyCombination combination = key->keyCombination();
+    const QKeySequence pressed(QKeyCombination(
+        combination.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
+        combination.key()));
+    for (QAction *action : FCommandMenu->actions()) {
+        if (action->shortcuts().contains(pressed))
+            return action;
+    }
+    return nullptr;
+}
+
+bool TRichTextEdit::event(QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QTextEdit::event(event);
+    QAction *action = commandOfKey(static_cast<QKeyEvent *>(event));
+    if (!action)
+        return QTextEdit::event(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claim the key so that it arrives as a key press, below.
+        event->accept();
+        return true;
+    }
+    Q_EMIT commandKeyPressed(action);
+    return true;
+}
 
 QMimeData *TRichTextEdit::createMimeDataFromSelection() const
 {
@@ -17,6 +97,8 @@ QMimeData *TRichTextEdit::createMimeDataFromSelection() const
 
 bool TRichTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
+    if (const std::optional<QStringList> files = localFiles(source))
+        return files->size() == 1;
     return (acceptRichText() && source->hasHtml()) || source->hasText();
 }
 
@@ -24,13 +106,53 @@ void TRichTextEdit::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly())
         return;
-    if (acceptRichText() && source->hasHtml())
-        insertHtml(source->html());
+    if (const std::optional<QStringList> files = localFiles(source))
+        insertFiles(*files);
+    else if (acceptRichText() && source->hasHtml())
+        insertPastedHtml(source->html());
     else if (source->hasText())
-        insertPlainText(source->text());
+        insertPastedPlainText(source->text());
     else
         return;
     ensureCursorVisible();
+}
+
+void TRichTextEdit::insertPastedHtml(const QString &html)
+{
+    // The editor's font may be given in pixels; relative sizes need points.
+    const double editorPoints = QFontInfo(document()->defaultFont()).pointSizeF();
+    const TPastedText pasted = readPastedHtml(html, editorPoints);
+    QTextCursor cursor = textCursor();
+    insertPastedText(cursor, pasted);
+    setTextCursor(cursor);
+    if (pasted.cut)
+        reportLater(cutMessage());
+}
+
+void TRichTextEdit::insertPastedPlainText(const QString &text)
+{
+    bool cut = false;
+    insertPlainText(pastedPlainText(text, &cut));
+    if (cut)
+        reportLater(cutMessage());
+}
+
+void TRichTextEdit::insertFiles(const QStringList &fileNames)
+{
+    if (fileNames.size() != 1) {
+        reportLater(u"Drop one text file at a time"_s);
+        return;
+    }
+    try {
+        insertPastedPlainText(readTextFile(fileNames.front()));
+    } catch (const ETextFileError &error) {
+        reportLater(QString::fromStdString(error.what()));
+    }
+}
+
+void TRichTextEdit::reportLater(const QString &message)
+{
+    QTimer::singleShot(0, this, [message] { showErrorBox(message); });
 }
 
 } // namespace zindle

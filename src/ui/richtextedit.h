@@ -3,11 +3,23 @@
 //
 // A copy (or a drag) offers exactly the forms of clipboardforms.h: RTF, HTML
 // and plain text, written from the document by the richtext library. A paste
-// takes rich text as HTML when the editor accepts rich text, otherwise plain
-// text; any other form on offer (Markdown, for one) is not read.
+// (or a drop) takes rich text as HTML when the editor accepts rich text,
+// otherwise plain text; either brings only the text with its fonts and sizes
+// (pastedtext.h), never a picture, and never opens a file or an address: the
+// editor's document loads no resource. Any other form on offer (Markdown, for
+// one) is not read. A local file dropped from a file manager (or pasted after
+// a copy there) inserts the file's text.
+//
+// The commands of its menu answer to their keys here, before the editor's own
+// handling of some of those keys (select all, copy, paste) can take them:
+// the menu's entries decide what the keys do.
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
+
+class QKeyEvent;
+class QMenu;
 
 namespace zindle {
 
@@ -18,10 +30,31 @@ class TRichTextEdit final : public QTextEdit
 public:
     explicit TRichTextEdit(QWidget *parent = nullptr);
 
+    // The menu whose actions' keys are taken as commands from now on.
+    void setCommandMenu(QMenu *menu);
+
+Q_SIGNALS:
+    // A key of action was pressed; the receiver brings the menu's entries up
+    // to date and triggers the action when it is enabled.
+    void commandKeyPressed(QAction *action);
+
 protected:
+    bool event(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void insertPastedHtml(const QString &html);
+    void insertPastedPlainText(const QString &text);
+    void insertFiles(const QStringList &fileNames);
+    // Shows the message once the paste or the drop is over, so that a drag's
+    // source is not kept waiting on a box.
+    void reportLater(const QString &message);
+
+    QAction *commandOfKey(const QKeyEvent *key) const;
+
+    QPointer<QMenu> FCommandMenu;
 };
 
 } // namespace zindle

@@ -12,7 +12,6 @@ namespace zindle {
 struct TSizeLayout
 {
     int fontRowTop;
-    bool minRowVisible;
     int minRowTop;
     QString fontSizeCaption;
 };

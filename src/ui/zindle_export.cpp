@@ -6,18 +6,18 @@
 // clipboard as they were. One piece of such work runs at a time.
 #include "documentexport.h"
 #include "errorbox.h"
+#include "exportdialog.h"
 #include "exportthread.h"
 #include "imageclipboard.h"
+#include "ui_zindle.h"
 #include "zindle.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <optional>
 #include <stdexcept>
 
 namespace zindle {
@@ -27,8 +27,8 @@ void TfrmZindle::mnuCopyImageClick()
     if (!exportIdle())
         return;
     // The editor wraps its text at its viewport's width; so does the picture.
-    startExport(
-        TExportThread::selectionPicture(rteText->textCursor(), rteText->viewport()->width(), this),
+    startExport(TExportThread::selectionPicture(
+                    ui->rteText->textCursor(), ui->rteText->viewport()->width(), this),
         QStringLiteral("Copying...."));
 }
 
@@ -36,34 +36,12 @@ void TfrmZindle::mnuExportClick()
 {
     if (!exportIdle())
         return;
-    QString filter;
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
-        exportFilters().join(QStringLiteral(";;")), &filter);
-    if (chosen.isEmpty())
+    const std::optional<TExportTarget> target = exportTargetThroughDialog(this);
+    if (!target)
         return;
-    const auto format = exportFormatOfChoice(chosen, filter);
-    if (!format)
-        throw std::runtime_error(
-            QStringLiteral("Choose a format for \"%1\": PDF, PNG, SVG, RTF or HTML")
-                .arg(QDir::toNativeSeparators(chosen))
-                .toStdString());
-    // The dialog asked about replacing the name as typed; a name that only
-    // now gets its extension may stand for another file that exists.
-    const QString path = exportPathOfChoice(chosen, *format);
-    if (path != chosen && QFileInfo::exists(path) && !confirmReplace(path))
-        return;
-    startExport(TExportThread::exportDocument(
-                    *rteText->document(), *format, path, rteText->viewport()->width(), this),
+    startExport(TExportThread::exportDocument(*ui->rteText->document(), target->format,
+                    target->path, ui->rteText->viewport()->width(), this),
         QStringLiteral("Exporting...."));
-}
-
-bool TfrmZindle::confirmReplace(const QString &path)
-{
-    return QMessageBox::warning(this, QStringLiteral("Export"),
-               QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                   .arg(QFileInfo(path).fileName()),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
 }
 
 bool TfrmZindle::exportIdle()
@@ -80,9 +58,9 @@ bool TfrmZindle::exportIdle()
 void TfrmZindle::startExport(TExportThread *work, const QString &title)
 {
     FExport = work;
-    grpExport->setTitle(title);
-    prgExport->setValue(0);
-    connect(work, &TExportThread::advanced, prgExport, &QProgressBar::setValue);
+    ui->grpExport->setTitle(title);
+    ui->prgExport->setValue(0);
+    connect(work, &TExportThread::advanced, ui->prgExport, &QProgressBar::setValue);
     connect(work, &QThread::finished, this,
         [this, work] { runReported([this, work] { ExportFinished(work); }); });
     FExportProgressDelay.start();
@@ -94,8 +72,9 @@ void TfrmZindle::showExportProgress(bool shown)
     if (!shown)
         FExportProgressDelay.stop();
     // The editor makes room for the progress and stays usable above it.
-    rteText->resize(rteText->width(), shown ? grpExport->y() - rteText->y() - 4 : FEditorHeight);
-    grpExport->setVisible(shown);
+    ui->rteText->resize(
+        ui->rteText->width(), shown ? ui->grpExport->y() - ui->rteText->y() - 4 : FEditorHeight);
+    ui->grpExport->setVisible(shown);
 }
 
 void TfrmZindle::cmdExportCancelClick()

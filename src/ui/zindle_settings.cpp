@@ -4,6 +4,7 @@
 #include "fontlistbox.h"
 #include "settingslocation.h"
 #include "strtoint.h"
+#include "ui_zindle.h"
 #include "zindle.h"
 #include "zindlesettings.h"
 
@@ -42,13 +43,14 @@ int checkedButtonNumber(std::initializer_list<QRadioButton *> group)
 QStringList TfrmZindle::LoadSettings()
 {
     const TZindleSettings settings = readSettings(settingsFiles().read);
-    txtFontSize->setText(QString::number(settings.fontSize));
-    txtMinFont->setText(QString::number(settings.minFontSize));
+    ui->txtFontSize->setText(QString::number(settings.fontSize));
+    ui->txtMinFont->setText(QString::number(settings.minFontSize));
     // Both boxes are set before the size mode is, since choosing random sizes
     // runs the size-mode handler, which reads them.
-    checkStoredButton({ rdoSameSize, rdoRandSize }, settings.sizeType);
-    checkStoredButton({ rdoLower, rdoUpper, rdoMixed, rdoDontChange }, settings.caseType);
-    checkStoredButton({ rdoCycle, rdoRnd }, settings.cycleType);
+    checkStoredButton({ ui->rdoSameSize, ui->rdoRandSize }, settings.sizeType);
+    checkStoredButton(
+        { ui->rdoLower, ui->rdoUpper, ui->rdoMixed, ui->rdoDontChange }, settings.caseType);
+    checkStoredButton({ ui->rdoCycle, ui->rdoRnd }, settings.cycleType);
     return settings.fontNames;
 }
 
@@ -57,12 +59,13 @@ void TfrmZindle::SaveSettings()
     TZindleSettings settings;
     // Both boxes are converted before the file is touched, so a box that
     // holds no number leaves the previous file whole.
-    settings.minFontSize = strToInt(txtMinFont->text());
-    settings.fontSize = strToInt(txtFontSize->text());
-    settings.fontNames = lsUseFonts->names();
-    settings.sizeType = checkedButtonNumber({ rdoSameSize, rdoRandSize });
-    settings.caseType = checkedButtonNumber({ rdoLower, rdoUpper, rdoMixed, rdoDontChange });
-    settings.cycleType = checkedButtonNumber({ rdoCycle, rdoRnd });
+    settings.minFontSize = strToInt(ui->txtMinFont->text());
+    settings.fontSize = strToInt(ui->txtFontSize->text());
+    settings.fontNames = ui->lsUseFonts->names();
+    settings.sizeType = checkedButtonNumber({ ui->rdoSameSize, ui->rdoRandSize });
+    settings.caseType
+        = checkedButtonNumber({ ui->rdoLower, ui->rdoUpper, ui->rdoMixed, ui->rdoDontChange });
+    settings.cycleType = checkedButtonNumber({ ui->rdoCycle, ui->rdoRnd });
     writeSettings(settingsFiles().write, settings);
 }
 

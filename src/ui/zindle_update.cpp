@@ -14,6 +14,7 @@
 #include "texteditstyler.h"
 #include "textpreparation.h"
 #include "threadzindle.h"
+#include "ui_zindle.h"
 #include "zindle.h"
 
 #include <QGroupBox>
@@ -53,54 +54,54 @@ void TfrmZindle::cmdRedoClick()
     // a click that was queued before it was.
     if (FWorker)
         return;
-    if (lsUseFonts->count() == 0) {
+    if (ui->lsUseFonts->count() == 0) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
             QStringLiteral("Please select some fonts to work with!"), QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    const TPreparedText prepared = prepareText(
-        rteText->document()->toRawText(), checkedCaseMode(rdoUpper, rdoLower, rdoMixed));
+    const TPreparedText prepared = prepareText(ui->rteText->document()->toRawText(),
+        checkedCaseMode(ui->rdoUpper, ui->rdoLower, ui->rdoMixed));
     if (prepared.length == 0)
         return;
     // Both boxes are read before anything changes, so a box that holds no
     // whole number ends the command with the window idle and the text as
     // the user left it.
-    const qint32 maxSize = strToInt(txtFontSize->text());
-    const qint32 minSize = strToInt(txtMinFont->text());
+    const qint32 maxSize = strToInt(ui->txtFontSize->text());
+    const qint32 minSize = strToInt(ui->txtMinFont->text());
 
-    rteText->setVisible(false);
-    grpWorking->setVisible(true);
-    lblText->setVisible(false);
-    cmdRedo->setEnabled(false);
+    ui->rteText->setVisible(false);
+    ui->grpWorking->setVisible(true);
+    ui->lblText->setVisible(false);
+    ui->cmdRedo->setEnabled(false);
 
     // The hidden editor is laid out once, when the run ends: neither the
     // text replaced here nor any styled character is laid out on the way,
     // and a styled text is removed piece by piece without its lines.
-    auto editorView = std::make_unique<TTextEditStyler>(rteText);
+    auto editorView = std::make_unique<TTextEditStyler>(ui->rteText);
     editorView->holdLayout();
-    replaceDocumentText(rteText->document(), prepared.text);
-    prgBar->setValue(0);
+    replaceDocumentText(ui->rteText->document(), prepared.text);
+    ui->prgBar->setValue(0);
 
     auto *worker = new TThreadZindle;
     FWorker = worker;
     connect(worker, &TThreadZindle::OnTerminate, this, &TfrmZindle::RunFinished);
-    worker->StartRun(std::move(editorView), std::make_unique<TProgressBarView>(prgBar),
-        quint32(prepared.length), rdoCycle->isChecked(), rdoSameSize->isChecked(), maxSize, minSize,
-        std::make_unique<TListWidgetFontList>(lsUseFonts));
+    worker->StartRun(std::move(editorView), std::make_unique<TProgressBarView>(ui->prgBar),
+        quint32(prepared.length), ui->rdoCycle->isChecked(), ui->rdoSameSize->isChecked(), maxSize,
+        minSize, std::make_unique<TListWidgetFontList>(ui->lsUseFonts));
 }
 
 void TfrmZindle::RunFinished(TThreadZindle *sender)
 {
     // The selection shrinks to the caret at the start of the character
     // styled last.
-    QTextCursor cursor = rteText->textCursor();
+    QTextCursor cursor = ui->rteText->textCursor();
     cursor.setPosition(cursor.selectionStart());
-    rteText->setTextCursor(cursor);
-    rteText->setVisible(true);
-    lblText->setVisible(true);
-    grpWorking->setVisible(false);
-    cmdRedo->setEnabled(true);
+    ui->rteText->setTextCursor(cursor);
+    ui->rteText->setVisible(true);
+    ui->lblText->setVisible(true);
+    ui->grpWorking->setVisible(false);
+    ui->cmdRedo->setEnabled(true);
     // The worker destroys itself right after this; Cancel must not reach it.
     if (FWorker == sender)
         FWorker.clear();

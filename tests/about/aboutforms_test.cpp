@@ -162,7 +162,7 @@ TEST_F(AboutDialog, VersionIsReadFromTheRunningImage)
     // "caf" and a Latin-1 e acute: no valid UTF-8.
     const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xE9";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    const QByteArray copy = folder + "/zindle_about_forms_test";
+    const QByteArray copy = folder + "/zindle_about_aboutforms_test";
     std::error_code error;
     std::filesystem::copy_file("/proc/self/exe", copy.constData(), error);
     ASSERT_FALSE(error) << error.message();
@@ -345,10 +345,9 @@ TEST(WaitWindow, CaptionAndText)
     EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowSystemMenuHint));
 }
 
-TEST(WaitWindow, IconIsPlacedOnlyWhenShown)
+TEST(WaitWindow, IconShowsTheInformationPictureWhenShown)
 {
     TfrmWait wait;
-    EXPECT_EQ(control(wait, u"FIcon"), nullptr);
     wait.show();
     const QLabel *icon = control(wait, u"FIcon");
     ASSERT_NE(icon, nullptr);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,11 @@ struct VersionRow
     quint16 partCount;
     const char16_t *expected;
 };
+
+void PrintTo(const VersionRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class VersionText : public ::testing::TestWithParam<VersionRow>
 {
@@ -199,6 +205,11 @@ struct DamageRow
     const char *name;
     std::function<void(QByteArray &, const NoteLayout &)> damage;
 };
+
+void PrintTo(const DamageRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class DamagedFile : public ::testing::TestWithParam<DamageRow>
 {

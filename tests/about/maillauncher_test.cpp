@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,11 @@ struct RoundTripRow
     const char *name;
     QString subject, body, to, cc, bcc;
 };
+
+void PrintTo(const RoundTripRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class MailtoRoundTrip : public MailLauncher, public ::testing::WithParamInterface<RoundTripRow>
 {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,11 @@ struct RecordRow
     std::vector<ExpectedRecip> recips;
     std::optional<QString> attachment;
 };
+
+void PrintTo(const RecordRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class MailRecordsTable : public ::testing::TestWithParam<RecordRow>
 {

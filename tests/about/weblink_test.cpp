@@ -2,6 +2,7 @@
 #include "weblink.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,11 @@ struct WebLinkRow
     const char16_t *caption;
     const char16_t *url;
 };
+
+void PrintTo(const WebLinkRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class WebLink : public ::testing::TestWithParam<WebLinkRow>
 {

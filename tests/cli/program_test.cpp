@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -60,7 +62,7 @@ protected:
 
 // ------------------------------------------------------------ bad inputs
 
-struct TBadInputCase
+struct BadInputRow
 {
     const char *name;
     std::vector<const char *> arguments;
@@ -70,18 +72,18 @@ struct TBadInputCase
     const char *says;
 };
 
-void PrintTo(const TBadInputCase &row, std::ostream *out)
+void PrintTo(const BadInputRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class BadInputTest : public StyleProgramTest, public testing::WithParamInterface<TBadInputCase>
+class BadInputTest : public StyleProgramTest, public testing::WithParamInterface<BadInputRow>
 {
 };
 
 TEST_P(BadInputTest, GivesItsStatusAndMessageAndLeavesNoFile)
 {
-    const TBadInputCase &row = GetParam();
+    const BadInputRow &row = GetParam();
     QStringList arguments;
     for (const char *argument : row.arguments)
         arguments.append(QString::fromUtf8(argument));
@@ -98,70 +100,70 @@ TEST_P(BadInputTest, GivesItsStatusAndMessageAndLeavesNoFile)
 const char *const kSans = "DejaVu Sans";
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, BadInputTest,
-    testing::Values(TBadInputCase { "UnknownOption",
+    testing::Values(BadInputRow { "UnknownOption",
                         { "-f", kSans, "--colour", "red", "-o", "out/a.rtf", "in.txt" }, "", 2,
                         "Unknown option 'colour'" },
-        TBadInputCase { "MissingOutput", { "-f", kSans, "in.txt" }, "", 2, "-o FILE" },
-        TBadInputCase { "OutputWithoutValue", { "-f", kSans, "in.txt", "-o" }, "", 2,
+        BadInputRow { "MissingOutput", { "-f", kSans, "in.txt" }, "", 2, "-o FILE" },
+        BadInputRow { "OutputWithoutValue", { "-f", kSans, "in.txt", "-o" }, "", 2,
             "Missing value after '-o'" },
-        TBadInputCase { "TwoInputs", { "-f", kSans, "-o", "out/a.rtf", "in.txt", "in.txt" }, "", 2,
+        BadInputRow { "TwoInputs", { "-f", kSans, "-o", "out/a.rtf", "in.txt", "in.txt" }, "", 2,
             "Only one INPUT" },
-        TBadInputCase {
+        BadInputRow {
             "UnknownExtension", { "-f", kSans, "-o", "out/a.txt", "in.txt" }, "", 2, "out/a.txt" },
-        TBadInputCase { "UnknownFont",
+        BadInputRow { "UnknownFont",
             { "-f", kSans, "-f", "No Such Family Anywhere", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "\"No Such Family Anywhere\" is not installed" },
-        TBadInputCase { "SettingsFontNotInstalled",
+        BadInputRow { "SettingsFontNotInstalled",
             { "--settings", "ZoroDad.ini", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "\"No Such Family Anywhere\" (named in ZoroDad.ini" },
-        TBadInputCase { "NoFontAtAll", { "-o", "out/a.rtf", "in.txt" }, "", 2, "No font" },
-        TBadInputCase { "SizeNoWholeNumber",
+        BadInputRow { "NoFontAtAll", { "-o", "out/a.rtf", "in.txt" }, "", 2, "No font" },
+        BadInputRow { "SizeNoWholeNumber",
             { "-f", kSans, "--size", "12pt", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "--size: \"12pt\" is not a whole number" },
-        TBadInputCase { "SizeZero", { "-f", kSans, "--size", "0", "-o", "out/a.rtf", "in.txt" }, "",
+        BadInputRow { "SizeZero", { "-f", kSans, "--size", "0", "-o", "out/a.rtf", "in.txt" }, "",
             2, "--size: 0 is outside 1 to 1638" },
-        TBadInputCase { "SizeAboveLargest",
+        BadInputRow { "SizeAboveLargest",
             { "-f", kSans, "--size", "1639", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "--size: 1639 is outside 1 to 1638" },
-        TBadInputCase { "SizesNoRange",
-            { "-f", kSans, "--sizes", "12", "-o", "out/a.rtf", "in.txt" }, "", 2, "MIN-MAX" },
-        TBadInputCase { "SizesNegativeMax",
+        BadInputRow { "SizesNoRange", { "-f", kSans, "--sizes", "12", "-o", "out/a.rtf", "in.txt" },
+            "", 2, "MIN-MAX" },
+        BadInputRow { "SizesNegativeMax",
             { "-f", kSans, "--sizes", "5--9", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "--sizes: -9 is outside 1 to 1638" },
-        TBadInputCase { "SizesMinAboveMax",
+        BadInputRow { "SizesMinAboveMax",
             { "-f", kSans, "--sizes", "30-12", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "the smallest size 30 is above the largest 12" },
-        TBadInputCase { "SizeAndSizes",
+        BadInputRow { "SizeAndSizes",
             { "-f", kSans, "--size", "9", "--sizes", "8-12", "-o", "out/a.rtf", "in.txt" }, "", 2,
             "exclude each other" },
-        TBadInputCase { "UnknownOrder",
+        BadInputRow { "UnknownOrder",
             { "-f", kSans, "--order", "sideways", "-o", "out/a.rtf", "in.txt" }, "", 2, "--order" },
-        TBadInputCase { "UnknownCase",
+        BadInputRow { "UnknownCase",
             { "-f", kSans, "--case", "title", "-o", "out/a.rtf", "in.txt" }, "", 2, "--case" },
-        TBadInputCase { "NegativeSeed",
-            { "-f", kSans, "--seed", "-1", "-o", "out/a.rtf", "in.txt" }, "", 2, "--seed" },
-        TBadInputCase { "WidthZero", { "-f", kSans, "--width", "0", "-o", "out/a.pdf", "in.txt" },
-            "", 2, "--width: 0 is outside" },
-        TBadInputCase { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "no such.txt" }, "", 1,
+        BadInputRow { "NegativeSeed", { "-f", kSans, "--seed", "-1", "-o", "out/a.rtf", "in.txt" },
+            "", 2, "--seed" },
+        BadInputRow { "WidthZero", { "-f", kSans, "--width", "0", "-o", "out/a.pdf", "in.txt" }, "",
+            2, "--width: 0 is outside" },
+        BadInputRow { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "no such.txt" }, "", 1,
             "Cannot read \"no such.txt\"" },
-        TBadInputCase { "InputIsAFolder", { "-f", kSans, "-o", "out/a.rtf", "a folder" }, "", 1,
+        BadInputRow { "InputIsAFolder", { "-f", kSans, "-o", "out/a.rtf", "a folder" }, "", 1,
             "it is a folder" },
-        TBadInputCase { "InputNotUtf8", { "-f", kSans, "-o", "out/a.rtf", "latin1.txt" }, "", 1,
+        BadInputRow { "InputNotUtf8", { "-f", kSans, "-o", "out/a.rtf", "latin1.txt" }, "", 1,
             "\"latin1.txt\" is not UTF-8 text: the byte at offset 1" },
-        TBadInputCase { "InputCutInsideACharacter", { "-f", kSans, "-o", "out/a.rtf", "cut.txt" },
-            "", 1, "ends inside a character" },
-        TBadInputCase { "StandardInputNotUtf8", { "-f", kSans, "-o", "out/a.html", "-" }, "ab\xff",
-            1, "the standard input is not UTF-8 text" },
-        TBadInputCase { "MissingSettingsFile",
+        BadInputRow { "InputCutInsideACharacter", { "-f", kSans, "-o", "out/a.rtf", "cut.txt" }, "",
+            1, "ends inside a character" },
+        BadInputRow { "StandardInputNotUtf8", { "-f", kSans, "-o", "out/a.html", "-" }, "ab\xff", 1,
+            "the standard input is not UTF-8 text" },
+        BadInputRow { "MissingSettingsFile",
             { "--settings", "Nowhere.ini", "-o", "out/a.rtf", "in.txt" }, "", 1,
             "Nowhere.ini\": it does not exist" },
-        TBadInputCase { "OutputFolderMissing", { "-f", kSans, "-o", "out/gone/a.rtf", "in.txt" },
-            "", 1, "out/gone/a.rtf" },
+        BadInputRow { "OutputFolderMissing", { "-f", kSans, "-o", "out/gone/a.rtf", "in.txt" }, "",
+            1, "out/gone/a.rtf" },
         // Not even root creates a file in /sys.
-        TBadInputCase { "OutputFolderNotWritable",
+        BadInputRow { "OutputFolderNotWritable",
             { "-f", kSans, "-o", "/sys/zindle-style.rtf", "in.txt" }, "", 1,
             "/sys/zindle-style.rtf" }),
-    [](const testing::TestParamInfo<TBadInputCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadInputRow> &info) { return info.param.name; });
 
 // A failure keeps the file an earlier run wrote, byte for byte.
 TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
@@ -176,6 +178,168 @@ TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
         EXPECT_NE(result.status, 0) << arguments.join(u' ').toStdString();
         EXPECT_EQ(fileBytes(output), "earlier"_ba) << arguments.join(u' ').toStdString();
     }
+}
+
+// ------------------------------------------------------------ large inputs
+
+constexpr qint64 kMaxInput = 4 * 1024 * 1024;
+
+struct LargeInputRow
+{
+    const char *name;
+    // INPUT; "-" reads the standard input.
+    const char *input;
+    // A file of kMaxInput + 1 bytes, or as many on the standard input.
+    bool oneByteOver;
+    // The address space the program may use, in bytes; none when 0.
+    qint64 addressSpace;
+};
+
+void PrintTo(const LargeInputRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LargeInputTest : public StyleProgramTest, public testing::WithParamInterface<LargeInputRow>
+{
+};
+
+// Only as much is read as it takes to know the input is too large, so an
+// endless source ends the run at once, whatever memory the program has.
+TEST_P(LargeInputTest, IsRefusedAndLeavesTheEarlierOutput)
+{
+    const LargeInputRow &row = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (row.addressSpace > 0)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+    const QString output = path(u"out/card.rtf"_s);
+    writeFile(output, "earlier"_ba);
+    const QByteArray tooMuch(kMaxInput + 1, 'x');
+    if (row.oneByteOver && qstrcmp(row.input, "-") != 0)
+        writeFile(path(QString::fromUtf8(row.input)), tooMuch);
+    QStringList wrapper;
+    if (row.addressSpace > 0)
+        wrapper = { u"prlimit"_s, u"--as=%1"_s.arg(row.addressSpace) };
+
+    const TStyleRun result = runStyle(
+        { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, QString::fromUtf8(row.input) }, folder.path(),
+        row.oneByteOver && qstrcmp(row.input, "-") == 0 ? tooMuch : QByteArray(), wrapper);
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("it is larger than 4 MiB (4194304 bytes)"))
+        << result.err.toStdString();
+    EXPECT_EQ(fileBytes(output), "earlier"_ba);
+    EXPECT_EQ(outputFiles(), QStringList { u"card.rtf"_s });
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleProgram, LargeInputTest,
+    testing::Values(LargeInputRow { "EndlessZeros", "/dev/zero", false, 0 },
+        LargeInputRow { "EndlessRandomBytes", "/dev/urandom", false, 0 },
+        LargeInputRow { "FileOneByteOver", "big.txt", true, 0 },
+        LargeInputRow { "PipeOneByteOver", "-", true, 0 },
+        LargeInputRow {
+            "EndlessZerosInFourGigabytes", "/dev/zero", false, 4LL * 1024 * 1024 * 1024 }),
+    [](const testing::TestParamInfo<LargeInputRow> &info) { return info.param.name; });
+
+// A text within the bound in too little memory: the failed allocation ends
+// the run with its message, not a crash, and the earlier file stays.
+TEST_F(StyleProgramTest, RunningOutOfMemoryEndsWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#endif
+    const QString output = path(u"out/card.rtf"_s);
+    writeFile(output, "earlier"_ba);
+    writeFile(path(u"long.txt"_s), "Happy Birthday dear Ada "_ba.repeated(kMaxInput / 24));
+    // Enough to start, far too little for four million styled characters.
+    const QStringList wrapper { u"prlimit"_s, u"--as=%1"_s.arg(150 * 1024 * 1024) };
+
+    const TStyleRun result = runStyle(
+        { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, output, u"long.txt"_s }, folder.path(), {}, wrapper);
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("zindle-style: Out of memory")) << result.err.toStdString();
+    EXPECT_EQ(fileBytes(output), "earlier"_ba);
+    EXPECT_EQ(outputFiles(), QStringList { u"card.rtf"_s });
+}
+
+// ------------------------------------------------------------ messages
+
+struct LongTextRow
+{
+    const char *name;
+    // The arguments; "<long>" stands for a text of 100,000 characters with
+    // line breaks in it.
+    std::vector<const char *> arguments;
+    // The lines on standard error: the message, and the hint after a
+    // usage error.
+    int lines;
+};
+
+void PrintTo(const LongTextRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LongTextTest : public StyleProgramTest, public testing::WithParamInterface<LongTextRow>
+{
+};
+
+// The user's text shows in a message on the message's one line, shortened.
+TEST_P(LongTextTest, ShowsInTheMessageOnOneShortLine)
+{
+    const LongTextRow &row = GetParam();
+    const QString longText = u"Sans\nSerif "_s.repeated(9000);
+    QStringList arguments;
+    for (const char *argument : row.arguments)
+        arguments.append(QString::fromUtf8(argument).replace(u"<long>"_s, longText));
+
+    const TStyleRun result = run(arguments);
+
+    EXPECT_NE(result.status, 0);
+    QStringList lines = QString::fromUtf8(result.err).split(u'\n');
+    ASSERT_EQ(lines.takeLast(), QString()) << "the message ends its line";
+    lines.removeIf([](const QString &line) { return line.startsWith(u"QStandardPaths:"_s); });
+    EXPECT_EQ(lines.size(), row.lines) << result.err.left(1000).toStdString();
+    for (const QString &line : lines)
+        EXPECT_LE(line.size(), 200) << line.left(1000).toStdString();
+    EXPECT_TRUE(lines.value(0).contains(u"…"_s)) << lines.value(0).left(1000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleProgram, LongTextTest,
+    testing::Values(LongTextRow { "FontName", { "-f", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
+            "SizeValue", { "-f", kSans, "--size", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
+            "OrderValue", { "-f", kSans, "--order", "<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow {
+            "UnknownOption", { "-f", kSans, "--<long>", "-o", "out/a.rtf", "in.txt" }, 2 },
+        LongTextRow { "OutputExtension", { "-f", kSans, "-o", "out/<long>", "in.txt" }, 2 },
+        LongTextRow { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "<long>" }, 1 },
+        LongTextRow {
+            "MissingSettingsFile", { "--settings", "<long>", "-o", "out/a.rtf", "in.txt" }, 1 }),
+    [](const testing::TestParamInfo<LongTextRow> &info) { return info.param.name; });
+
+// ------------------------------------------------------------ the output
+
+// -o replaces only a regular file: a link to a named pipe is refused at
+// once, naming where it leads, and the pipe stays a pipe.
+TEST_F(StyleProgramTest, OutputLinkToANamedPipeIsRefused)
+{
+    const QString pipe = path(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(pipe, path(u"out/a.rtf"_s)));
+
+    const TStyleRun result
+        = run({ u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, u"out/a.rtf"_s, u"in.txt"_s });
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(
+        result.err.contains(u"it links to \"%1\", which is a named pipe"_s.arg(pipe).toUtf8()))
+        << result.err.toStdString();
+    EXPECT_EQ(QFileInfo(pipe).isFile(), false);
+    EXPECT_TRUE(QFileInfo(path(u"out/a.rtf"_s)).isSymLink());
 }
 
 // ------------------------------------------------------------ good runs
@@ -194,6 +358,47 @@ TEST_F(StyleProgramTest, RunsWithoutADisplayAndReadsStandardInput)
         EXPECT_TRUE(html.contains("font-family:'DejaVu Sans'")) << html.toStdString();
     }
 }
+
+struct TCaseOptionCase
+{
+    const char *name;
+    const char *option;
+    const char16_t *input;
+    const char16_t *expected;
+};
+
+void PrintTo(const TCaseOptionCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class CaseOptionTest : public StyleProgramTest, public testing::WithParamInterface<TCaseOptionCase>
+{
+};
+
+// --case converts every letter as the window does, accented and beyond the
+// Basic Multilingual Plane alike.
+TEST_P(CaseOptionTest, ConvertsEveryLetterOfTheText)
+{
+    const TCaseOptionCase &row = GetParam();
+    const TStyleRun result = run({ u"-f"_s, u"DejaVu Sans"_s, u"--case"_s,
+                                     QString::fromLatin1(row.option), u"-o"_s, u"out/a.html"_s },
+        QString::fromUtf16(row.input).toUtf8());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    QTextDocument written;
+    written.setHtml(QString::fromUtf8(fileBytes(path(u"out/a.html"_s))));
+    EXPECT_EQ(written.toPlainText(), QString::fromUtf16(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseOptionTest,
+    testing::Values(TCaseOptionCase { "Upper", "upper", u"crème brûlée, Ärger über Øl",
+                        u"CRÈME BRÛLÉE, ÄRGER ÜBER ØL" },
+        TCaseOptionCase { "Lower", "lower", u"Ünïcödé ÆØÅ \U00010400", u"ünïcödé æøå \U00010428" },
+        TCaseOptionCase {
+            "Mixed", "mixed", u"ÉCOLE über-ALLES \U00010428", u"École Über-alles \U00010400" }),
+    [](const testing::TestParamInfo<TCaseOptionCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(StyleProgramTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
 {

@@ -22,7 +22,7 @@ const QString kSans = u"DejaVu Sans"_s;
 const QString kMono = u"DejaVu Sans Mono"_s;
 const QString kSerif = u"DejaVu Serif"_s;
 
-struct TJobCase
+struct JobRow
 {
     const char *name;
     // The settings file's text; none when null.
@@ -31,7 +31,7 @@ struct TJobCase
     std::function<void(zindle::TStyleJob &)> expect;
 };
 
-void PrintTo(const TJobCase &row, std::ostream *out)
+void PrintTo(const JobRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -67,7 +67,7 @@ protected:
     QTemporaryDir folder;
 };
 
-class StyleJobTest : public StyleJobFixture, public testing::WithParamInterface<TJobCase>
+class StyleJobTest : public StyleJobFixture, public testing::WithParamInterface<JobRow>
 {
 };
 
@@ -86,7 +86,7 @@ zindle::TStyleJob firstStart(QStringList fonts)
 
 TEST_P(StyleJobTest, ResolvesTheRun)
 {
-    const TJobCase &row = GetParam();
+    const JobRow &row = GetParam();
     zindle::TStyleJob expected;
     row.expect(expected);
     EXPECT_EQ(jobFor(row.settings, row.arguments), expected);
@@ -97,20 +97,20 @@ const char kSettings[] = "[SelectedFonts]\nnumfonts=2\nfntName0=DejaVu Serif\nfn
                          "CaseType=2\nCycleType=1\n";
 
 INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
-    testing::Values(TJobCase { "FirstStartChoices", nullptr, { u"-f"_s, kSans },
+    testing::Values(JobRow { "FirstStartChoices", nullptr, { u"-f"_s, kSans },
                         [](zindle::TStyleJob &job) { job = firstStart({ kSans }); } },
-        TJobCase { "FontsSortedAsTheWindowListAndSpelledAsInstalled", nullptr,
+        JobRow { "FontsSortedAsTheWindowListAndSpelledAsInstalled", nullptr,
             { u"-f"_s, kSerif, u"-f"_s, u"dejavu sans mono"_s, u"--font"_s, kSans },
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kSans, kMono, kSerif });
             } },
-        TJobCase { "FontNamedTwiceIsUsedOnce", nullptr,
+        JobRow { "FontNamedTwiceIsUsedOnce", nullptr,
             { u"-f"_s, kSerif, u"-f"_s, kSans, u"-f"_s, u"DEJAVU SERIF"_s },
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kSans, kSerif });
             } },
-        TJobCase { "EveryOption", nullptr,
-            { u"-f"_s, kMono, u"--order"_s, u"random"_s, u"--sizes"_s, u"8-$20"_s, u"--case"_s,
+        JobRow { "EveryOption", nullptr,
+            { u"-f"_s, kMono, u"--order"_s, u"random"_s, u"--sizes"_s, u"8-32"_s, u"--case"_s,
                 u"mixed"_s },
             [](zindle::TStyleJob &job) {
                 job = firstStart({ kMono });
@@ -120,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job.maxSize = 32;
                 job.caseMode = cmMixed;
             } },
-        TJobCase { "SettingsFileGivesEverything", kSettings, {},
+        JobRow { "LastOfGoodRepeatedValuesWins", nullptr,
+            { u"-f"_s, kSans, u"--size"_s, u"12"_s, u"--size"_s, u"+020"_s, u"--case"_s, u"upper"_s,
+                u"--case"_s, u"asis"_s },
+            [](zindle::TStyleJob &job) {
+                job = firstStart({ kSans });
+                job.maxSize = 20;
+                job.minSize = 20;
+                job.caseMode = cmAsIs;
+            } },
+        JobRow { "SettingsFileGivesEverything", kSettings, {},
             [](zindle::TStyleJob &job) {
                 job.fonts = { kSans, kSerif };
                 job.cycle = false;
@@ -129,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job.minSize = 12;
                 job.caseMode = cmMixed;
             } },
-        TJobCase { "OptionsGivenWinOverTheSettingsFile", kSettings,
+        JobRow { "OptionsGivenWinOverTheSettingsFile", kSettings,
             { u"-f"_s, kMono, u"--order"_s, u"cycle"_s, u"--size"_s, u"44"_s, u"--case"_s,
                 u"asis"_s },
             [](zindle::TStyleJob &job) {
@@ -138,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job.minSize = 44;
                 job.caseMode = cmAsIs;
             } },
-        TJobCase { "NumbersOutsideAGroupKeepTheFormsChoice",
+        JobRow { "NumbersOutsideAGroupKeepTheFormsChoice",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nSizeType=7\n"
             "CaseType=-1\nCycleType=2\n",
             {},
@@ -146,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job = firstStart({ kSans });
                 job.caseMode = cmAsIs;
             } },
-        TJobCase { "DamagedNumbersReadAsTheirDefaults",
+        JobRow { "DamagedNumbersReadAsTheirDefaults",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=ten\n"
             "MinFontSize=\nCaseType=x\n",
             {}, [](zindle::TStyleJob &job) { job = firstStart({ kSans }); } },
-        TJobCase { "SameSizeNeverReadsTheSmallestSize",
+        JobRow { "SameSizeNeverReadsTheSmallestSize",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=20\n"
             "MinFontSize=0\nSizeType=0\n",
             {},
@@ -159,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job.maxSize = 20;
                 job.minSize = 0;
             } }),
-    [](const testing::TestParamInfo<TJobCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<JobRow> &info) { return info.param.name; });
 
-struct TRefusedCase
+struct RefusedRow
 {
     const char *name;
     const char *settings;
@@ -169,18 +178,18 @@ struct TRefusedCase
     const char *says;
 };
 
-void PrintTo(const TRefusedCase &row, std::ostream *out)
+void PrintTo(const RefusedRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class RefusedJobTest : public StyleJobFixture, public testing::WithParamInterface<TRefusedCase>
+class RefusedJobTest : public StyleJobFixture, public testing::WithParamInterface<RefusedRow>
 {
 };
 
 TEST_P(RefusedJobTest, IsAUsageErrorThatSaysWhy)
 {
-    const TRefusedCase &row = GetParam();
+    const RefusedRow &row = GetParam();
     try {
         jobFor(row.settings, row.arguments);
         ADD_FAILURE() << "no usage error";
@@ -191,21 +200,53 @@ TEST_P(RefusedJobTest, IsAUsageErrorThatSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(StyleJob, RefusedJobTest,
-    testing::Values(TRefusedCase { "NoFontAtFirstStart", nullptr, {}, "No font" },
-        TRefusedCase { "SettingsWithoutFonts", "[ZoroDad]\nFontSize=12\n", {}, "No font" },
-        TRefusedCase { "EmptyNameInTheSettingsFile",
+    testing::Values(RefusedRow { "NoFontAtFirstStart", nullptr, {}, "No font" },
+        RefusedRow { "SettingsWithoutFonts", "[ZoroDad]\nFontSize=12\n", {}, "No font" },
+        RefusedRow { "EmptyNameInTheSettingsFile",
             "[SelectedFonts]\nnumfonts=2\nfntName1=DejaVu Sans\n", {}, "The font \"\" (named in" },
-        TRefusedCase { "SettingsSizeAboveLargest",
+        RefusedRow { "SettingsSizeAboveLargest",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nFontSize=2000\n", {},
             "The size 2000 in" },
-        TRefusedCase { "SettingsSmallestSizeZeroForRandomSizes",
+        RefusedRow { "SettingsSmallestSizeZeroForRandomSizes",
             "[SelectedFonts]\nnumfonts=1\nfntName0=DejaVu Sans\n[ZoroDad]\nMinFontSize=0\n"
             "SizeType=1\n",
             {}, "The size 0 in" },
-        TRefusedCase { "FoundryFormOfAFamilyNotInstalled", nullptr,
+        RefusedRow { "FoundryFormOfAFamilyNotInstalled", nullptr,
             { u"-f"_s, u"No Such Family [nobody]"_s },
-            "\"No Such Family [nobody]\" is not installed" }),
-    [](const testing::TestParamInfo<TRefusedCase> &info) { return info.param.name; });
+            "\"No Such Family [nobody]\" is not installed" },
+        // Option numbers are plain decimal, as a shell user types them.
+        RefusedRow { "SizeInHexadecimal", nullptr, { u"-f"_s, kSans, u"--size"_s, u"$A"_s },
+            "--size: \"$A\" is not a whole number" },
+        RefusedRow { "SizeWithABlankBefore", nullptr, { u"-f"_s, kSans, u"--size"_s, u" 12"_s },
+            "--size: \" 12\" is not a whole number" },
+        RefusedRow { "SizeWithABlankAfter", nullptr, { u"-f"_s, kSans, u"--size"_s, u"12 "_s },
+            "--size: \"12 \" is not a whole number" },
+        RefusedRow { "SizeWithALineBreakAfter", nullptr, { u"-f"_s, kSans, u"--size"_s, u"12\n"_s },
+            "--size: \"12\\n\" is not a whole number" },
+        RefusedRow { "SizesMaxInHexadecimal", nullptr, { u"-f"_s, kSans, u"--sizes"_s, u"8-$20"_s },
+            "--sizes: \"$20\" is not a whole number" },
+        RefusedRow { "WidthInHexadecimal", nullptr, { u"-f"_s, kSans, u"--width"_s, u"$100"_s },
+            "--width: \"$100\" is not a whole number" },
+        RefusedRow { "SizeOfMoreDigitsThanAnyNumber", nullptr,
+            { u"-f"_s, kSans, u"--size"_s, u"123456789012345678901234567890"_s },
+            "--size: 123456789012345678901234567890 is outside 1 to 1638" },
+        // Every value of a repeated option is checked, not only the last.
+        RefusedRow { "BadSizeBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--size"_s, u"abc"_s, u"--size"_s, u"20"_s }, "\"abc\"" },
+        RefusedRow { "BadSizesBeforeGoodOnes", nullptr,
+            { u"-f"_s, kSans, u"--sizes"_s, u"30-12"_s, u"--sizes"_s, u"8-12"_s },
+            "the smallest size 30 is above the largest 12" },
+        RefusedRow { "BadOrderBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--order"_s, u"sideways"_s, u"--order"_s, u"cycle"_s },
+            "\"sideways\"" },
+        RefusedRow { "BadCaseBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--case"_s, u"title"_s, u"--case"_s, u"upper"_s }, "\"title\"" },
+        RefusedRow { "BadSeedBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--seed"_s, u"x"_s, u"--seed"_s, u"7"_s }, "\"x\"" },
+        RefusedRow { "BadWidthBeforeAGoodOne", nullptr,
+            { u"-f"_s, kSans, u"--width"_s, u"0"_s, u"--width"_s, u"300"_s },
+            "--width: 0 is outside" }),
+    [](const testing::TestParamInfo<RefusedRow> &info) { return info.param.name; });
 
 } // namespace
 

@@ -36,14 +36,18 @@ inline QProcessEnvironment environmentWithoutDisplay()
 }
 
 // Runs the program with arguments in folder, standard input fed from input,
-// and waits for it to end (a minute at most).
-inline TStyleRun runStyle(
-    const QStringList &arguments, const QString &folder, const QByteArray &input = {})
+// and waits for it to end (a minute at most). A wrapper (a program and its
+// arguments, such as prlimit's) starts the program when given.
+inline TStyleRun runStyle(const QStringList &arguments, const QString &folder,
+    const QByteArray &input = {}, const QStringList &wrapper = {})
 {
     QProcess process;
     process.setProcessEnvironment(environmentWithoutDisplay());
     process.setWorkingDirectory(folder);
-    process.start(styleProgram(), arguments);
+    if (wrapper.isEmpty())
+        process.start(styleProgram(), arguments);
+    else
+        process.start(wrapper.front(), wrapper.mid(1) + QStringList { styleProgram() } + arguments);
     TStyleRun run;
     if (!process.waitForStarted(30000)) {
         ADD_FAILURE() << "zindle-style did not start: " << process.errorString().toStdString();

@@ -5,6 +5,7 @@
 #include "fontlistbox.h"
 #include "mainwindowfixture.h"
 #include "random.h"
+#include "rtfclipboardformat.h"
 #include "stylerun.h"
 
 #include <QClipboard>
@@ -27,7 +28,7 @@ using namespace zindle::test;
 
 namespace {
 
-struct TMatchCase
+struct MatchRow
 {
     const char *name;
     const char16_t *text;
@@ -43,12 +44,12 @@ struct TMatchCase
     quint32 seed;
 };
 
-void PrintTo(const TMatchCase &row, std::ostream *out)
+void PrintTo(const MatchRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class WindowMatchTest : public MainWindowFixture, public testing::WithParamInterface<TMatchCase>
+class WindowMatchTest : public MainWindowFixture, public testing::WithParamInterface<MatchRow>
 {
 protected:
     void SetUp() override
@@ -72,7 +73,7 @@ protected:
     }
 
     // Update in the window, then Ctrl+A and Ctrl+C in its editor.
-    const QMimeData *windowCopy(const TMatchCase &row)
+    const QMimeData *windowCopy(const MatchRow &row)
     {
         control<QRadioButton>(row.caseButton)->click();
         control<QRadioButton>(row.cycle ? "rdoCycle" : "rdoRnd")->click();
@@ -95,7 +96,7 @@ protected:
         return QApplication::clipboard()->mimeData();
     }
 
-    QByteArray programOutput(const TMatchCase &row, const QString &extension)
+    QByteArray programOutput(const MatchRow &row, const QString &extension)
     {
         const QString input = outputs.filePath(u"in.txt"_s);
         writeFile(input, QString::fromUtf16(row.text).toUtf8());
@@ -120,13 +121,13 @@ protected:
 
 TEST_P(WindowMatchTest, ProgramWritesTheWindowsClipboardForms)
 {
-    const TMatchCase &row = GetParam();
+    const MatchRow &row = GetParam();
     chooseFonts(row.fonts);
     if (IsSkipped() || HasFatalFailure())
         return;
     const QMimeData *copied = windowCopy(row);
     ASSERT_NE(copied, nullptr);
-    const QByteArray rtf = copied->data(u"text/rtf"_s);
+    const QByteArray rtf = copied->data(rtfClipboardFormat());
     const QByteArray html = copied->data(u"text/html"_s);
     ASSERT_FALSE(rtf.isEmpty());
 
@@ -140,15 +141,15 @@ const QString kSerif = u"DejaVu Serif"_s;
 
 INSTANTIATE_TEST_SUITE_P(WindowMatch, WindowMatchTest,
     testing::Values(
-        TMatchCase { "RandomFontsAndSizes",
+        MatchRow { "RandomFontsAndSizes",
             u"Happy Birthday, dear Ada!\nMay all your wishes come true.", { kSerif, kMono, kSans },
             false, false, 40, 8, "rdoDontChange", "asis", 20261216 },
-        TMatchCase { "CycleSkipsSpacesMixedCaseAcrossLines",
+        MatchRow { "CycleSkipsSpacesMixedCaseAcrossLines",
             u"the QUICK brown\r\nfox  jumps\n\nover the lazy dog", { kSerif, kSans }, true, false,
             30, 12, "rdoMixed", "mixed", 7 },
-        TMatchCase { "OneSizeUpperCaseEmojiAndAccents", u"caf\u00e9 na\u0308ive \U0001F382 ok",
+        MatchRow { "OneSizeUpperCaseEmojiAndAccents", u"caf\u00e9 na\u0308ive \U0001F382 ok",
             { kMono, kSerif }, false, true, 18, 18, "rdoUpper", "upper", 1 }),
-    [](const testing::TestParamInfo<TMatchCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<MatchRow> &info) { return info.param.name; });
 
 } // namespace
 

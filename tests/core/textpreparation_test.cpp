@@ -10,19 +10,19 @@ namespace zindle {
 
 namespace {
 
-struct Conversion
+struct ConversionRow
 {
     std::string name;
     QString input;
     QString expected;
 };
 
-void PrintTo(const Conversion &row, std::ostream *out)
+void PrintTo(const ConversionRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-std::string rowName(const testing::TestParamInfo<Conversion> &info)
+std::string rowName(const testing::TestParamInfo<ConversionRow> &info)
 {
     return info.param.name;
 }
@@ -32,7 +32,7 @@ const QString kLF = QStringLiteral("\n");
 
 // ---- StripLineBreaks
 
-class StripLineBreaksTest : public testing::TestWithParam<Conversion>
+class StripLineBreaksTest : public testing::TestWithParam<ConversionRow>
 {
 };
 
@@ -42,36 +42,37 @@ TEST_P(StripLineBreaksTest, RemovesEveryPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StripLineBreaksTest,
-    testing::Values(Conversion { "TwoLinesJoined", u"ab\r\ncd\r\n"_s, u"abcd"_s },
-        Conversion { "NestedPairsVanish", u"\r\r\n\n"_s, QString() },
-        Conversion { "LfCrStays", u"\n\r"_s, u"\n\r"_s },
-        Conversion { "LoneCrStays", u"ab\rcd"_s, u"ab\rcd"_s },
-        Conversion { "LoneLfStays", u"ab\ncd"_s, u"ab\ncd"_s },
-        Conversion { "Empty", QString(), QString() },
-        Conversion { "CrCrLfKeepsFirstCr", u"a\r\r\nb"_s, u"a\rb"_s },
-        Conversion { "DeepNesting", u"x\r\r\r\n\n\ny"_s, u"xy"_s },
-        Conversion { "EmojiAroundPair", u"\U0001F600\r\n\U0001F600"_s, u"\U0001F600\U0001F600"_s }),
+    testing::Values(ConversionRow { "TwoLinesJoined", u"ab\r\ncd\r\n"_s, u"abcd"_s },
+        ConversionRow { "NestedPairsVanish", u"\r\r\n\n"_s, QString() },
+        ConversionRow { "LfCrStays", u"\n\r"_s, u"\n\r"_s },
+        ConversionRow { "LoneCrStays", u"ab\rcd"_s, u"ab\rcd"_s },
+        ConversionRow { "LoneLfStays", u"ab\ncd"_s, u"ab\ncd"_s },
+        ConversionRow { "Empty", QString(), QString() },
+        ConversionRow { "CrCrLfKeepsFirstCr", u"a\r\r\nb"_s, u"a\rb"_s },
+        ConversionRow { "DeepNesting", u"x\r\r\r\n\n\ny"_s, u"xy"_s },
+        ConversionRow {
+            "EmojiAroundPair", u"\U0001F600\r\n\U0001F600"_s, u"\U0001F600\U0001F600"_s }),
     rowName);
 
 // ---- Lower, Upper, MixedCase
 
-class LowerCaseTest : public testing::TestWithParam<Conversion>
+class LowerCaseTest : public testing::TestWithParam<ConversionRow>
 {
 };
-class UpperCaseTest : public testing::TestWithParam<Conversion>
+class UpperCaseTest : public testing::TestWithParam<ConversionRow>
 {
 };
-class MixedCaseTest : public testing::TestWithParam<Conversion>
+class MixedCaseTest : public testing::TestWithParam<ConversionRow>
 {
 };
 
-TEST_P(LowerCaseTest, ChangesOnlyAToZ)
+TEST_P(LowerCaseTest, LowersEveryLetterByItsOneToOneMapping)
 {
     EXPECT_EQ(lowerCase(GetParam().input), GetParam().expected);
     EXPECT_EQ(convertCase(GetParam().input, cmLower), GetParam().expected);
 }
 
-TEST_P(UpperCaseTest, ChangesOnlyAToZ)
+TEST_P(UpperCaseTest, RaisesEveryLetterByItsOneToOneMapping)
 {
     EXPECT_EQ(upperCase(GetParam().input), GetParam().expected);
     EXPECT_EQ(convertCase(GetParam().input, cmUpper), GetParam().expected);
@@ -84,35 +85,54 @@ TEST_P(MixedCaseTest, CapitalisesAfterSpacesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
-    testing::Values(Conversion { "Letters", u"HeLLo WORLD"_s, u"hello world"_s },
-        Conversion { "DigitsPunctuationStay", u"A1!? .,Z"_s, u"a1!? .,z"_s },
-        Conversion { "AccentedStays", u"\u00C0\u00E0\u00C9"_s, u"\u00C0\u00E0\u00C9"_s },
-        Conversion { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
-        Conversion { "EmojiAndCombiningStay", u"E\u0301\U0001F600"_s, u"e\u0301\U0001F600"_s },
-        Conversion { "Empty", QString(), QString() }),
+    testing::Values(ConversionRow { "Letters", u"HeLLo WORLD"_s, u"hello world"_s },
+        ConversionRow { "DigitsPunctuationStay", u"A1!? .,Z"_s, u"a1!? .,z"_s },
+        ConversionRow { "AccentedLettersLower", u"\u00C0\u00E0\u00C9"_s, u"\u00E0\u00E0\u00E9"_s },
+        ConversionRow { "Diaereses", u"Ünïcödé"_s, u"ünïcödé"_s },
+        ConversionRow { "NordicLetters", u"ÆØÅ"_s, u"æøå"_s },
+        ConversionRow { "GreekAndCyrillic", u"ΑΒΓ ЖЩЮ"_s, u"αβγ жщю"_s },
+        ConversionRow { "CapitalSharpSLowersToSharpS", u"\u1E9E"_s, u"ß"_s },
+        ConversionRow {
+            "SurrogatePairLetter", u"\U00010400x\U00010401"_s, u"\U00010428x\U00010429"_s },
+        ConversionRow { "LoneSurrogatesStay", QString(QChar(0xD801)) + u"A"_s + QChar(0xDC00),
+            QString(QChar(0xD801)) + u"a"_s + QChar(0xDC00) },
+        ConversionRow { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
+        ConversionRow { "EmojiAndCombiningStay", u"E\u0301\U0001F600"_s, u"e\u0301\U0001F600"_s },
+        ConversionRow { "Empty", QString(), QString() }),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
-    testing::Values(Conversion { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
-        Conversion { "DigitsPunctuationStay", u"a1!? .,z"_s, u"A1!? .,Z"_s },
-        Conversion { "AGraveStays", u"\u00E0"_s, u"\u00E0"_s },
-        Conversion {
-            "HighCharactersStay", u"\u0080\u00FF\u00E9\u00DF"_s, u"\u0080\u00FF\u00E9\u00DF"_s },
-        Conversion { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
-        Conversion { "Empty", QString(), QString() }),
+    testing::Values(ConversionRow { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
+        ConversionRow { "DigitsPunctuationStay", u"a1!? .,z"_s, u"A1!? .,Z"_s },
+        ConversionRow { "AGraveRises", u"\u00E0"_s, u"\u00C0"_s },
+        ConversionRow {
+            "AccentedWords", u"crème brûlée, Ärger über Øl"_s, u"CRÈME BRÛLÉE, ÄRGER ÜBER ØL"_s },
+        ConversionRow {
+            "YDiaeresisLeavesLatin1", u"\u0080\u00FF\u00E9"_s, u"\u0080\u0178\u00C9"_s },
+        // Its upper case "SS" would lengthen the text.
+        ConversionRow { "SharpSStays", u"stra\u00DFe"_s, u"STRA\u00DFE"_s },
+        ConversionRow { "LigatureStays", u"\uFB01x"_s, u"\uFB01X"_s },
+        ConversionRow {
+            "SurrogatePairLetter", u"\U00010428x\U00010429"_s, u"\U00010400X\U00010401"_s },
+        ConversionRow { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
+        ConversionRow { "Empty", QString(), QString() }),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
-    testing::Values(Conversion { "TwoWords", u"hELLO wORLD"_s, u"Hello World"_s },
-        Conversion { "LeadingSpaces", u"  x"_s, u"  X"_s },
-        Conversion { "ParenthesisStartsWord", u"(abc def"_s, u"(abc Def"_s },
-        Conversion { "HyphenStartsNoWord", u"jean-luc"_s, u"Jean-luc"_s },
-        Conversion { "TabStartsNoWord", u"a\tb"_s, u"A\tb"_s },
-        Conversion { "LineBreakStartsNoWord", u"a\nb\rc"_s, u"A\nb\rc"_s },
-        Conversion { "DigitFirstKeepsLower", u"1ABC"_s, u"1abc"_s },
-        Conversion { "Empty", QString(), QString() }, Conversion { "SingleSpace", u" "_s, u" "_s },
-        Conversion { "AccentFirstStays", u"\u00E9COLE"_s, u"\u00E9cole"_s },
-        Conversion { "EmojiFirstKeepsLower", u"\U0001F600AB cD"_s, u"\U0001F600ab Cd"_s }),
+    testing::Values(ConversionRow { "TwoWords", u"hELLO wORLD"_s, u"Hello World"_s },
+        ConversionRow { "LeadingSpaces", u"  x"_s, u"  X"_s },
+        ConversionRow { "ParenthesisStartsWord", u"(abc def"_s, u"(abc Def"_s },
+        ConversionRow { "HyphenStartsNoWord", u"jean-luc"_s, u"Jean-luc"_s },
+        ConversionRow { "TabStartsNoWord", u"a\tb"_s, u"A\tb"_s },
+        ConversionRow { "LineBreakStartsNoWord", u"a\nb\rc"_s, u"A\nb\rc"_s },
+        ConversionRow { "DigitFirstKeepsLower", u"1ABC"_s, u"1abc"_s },
+        ConversionRow { "Empty", QString(), QString() },
+        ConversionRow { "SingleSpace", u" "_s, u" "_s },
+        ConversionRow { "AccentedWordStart", u"\u00E9COLE \u00FCBER"_s, u"\u00C9cole \u00DCber"_s },
+        ConversionRow { "SharpSFirstStays", u"\u00DFA"_s, u"\u00DFa"_s },
+        ConversionRow { "SurrogatePairStartsAWord", u"\U00010428\U00010400 \U00010428"_s,
+            u"\U00010400\U00010428 \U00010400"_s },
+        ConversionRow { "EmojiFirstKeepsLower", u"\U0001F600AB cD"_s, u"\U0001F600ab Cd"_s }),
     rowName);
 
 // ---- every mode keeps the length; As-is changes nothing
@@ -123,7 +143,8 @@ class CaseModeLengthTest : public testing::TestWithParam<TCaseMode>
 
 TEST_P(CaseModeLengthTest, KeepsLengthAndGraphemes)
 {
-    const QString text = u"  hELLO,\tw\u00F6RLD e\u0301\U0001F469\u200D\U0001F4BB\r\n(x) "_s;
+    const QString text
+        = u"  hELLO,\tw\u00F6RLD e\u0301\U0001F469\u200D\U0001F4BB\r\n(x) \u00DF\u0130\U00010400"_s;
     const QString converted = convertCase(text, GetParam());
     EXPECT_EQ(converted.size(), text.size());
     EXPECT_EQ(countGraphemes(converted), countGraphemes(text));

@@ -8,8 +8,10 @@
 #include "stylingprogress.h"
 #include "threadzindle.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -381,24 +383,28 @@ struct Draws
     std::vector<qint32> sizes;
 };
 
-// The draws a run of n characters makes: font first, then size, per step.
-Draws replay(quint32 n, const QStringList &fonts, qint32 minSize, qint32 maxSize)
+// The draws of a run as "font:size" pairs, one per character: "2:24" is F2
+// at 24 points.
+Draws drawsOf(const char *pairs)
 {
     Draws draws;
-    for (quint32 i = 0; i < n; ++i) {
-        draws.fonts.push_back(fonts.at(int(Random(quint32(fonts.size())))));
-        draws.sizes.push_back(minSize + qint32(Random(quint32(maxSize - minSize))));
+    for (const QString &pair : QString::fromLatin1(pairs).split(u' ', Qt::SkipEmptyParts)) {
+        draws.fonts.push_back(u"F"_s + pair.section(u':', 0, 0));
+        draws.sizes.push_back(pair.section(u':', 1, 1).toInt());
     }
     return draws;
 }
 
+// The draws of the generator seeded with 2024: the font of a character is
+// drawn before its size, so a run that drew them the other way round, or
+// skipped a draw, gives other values.
 TEST(StylingRun, RandomModeDrawsFontBeforeSize)
 {
     seedRandom(2024);
     const auto record = runStyling(
         u"random fonts and sizes"_s, f123(), RunOptions().randomFonts().sizes(false, 30, 8));
-    seedRandom(2024);
-    const Draws expected = replay(quint32(record->fontAt.size()), f123(), 8, 30);
+    const Draws expected = drawsOf("2:24 3:24 1:21 1:27 1:29 1:8 3:25 3:22 2:24 2:8 1:10 3:28 "
+                                   "2:11 3:29 2:16 2:13 2:8 1:25 3:18 3:16 1:16 1:26");
     EXPECT_EQ(record->fontAt, expected.fonts);
     EXPECT_EQ(record->sizeAt, expected.sizes);
 }
@@ -410,14 +416,18 @@ TEST(StylingRun, SecondRunContinuesTheSequence)
     const auto first = runStyling(QString(40, u'x'), f123(), random);
     const auto second = runStyling(QString(40, u'x'), f123(), random);
 
-    seedRandom(99);
-    const Draws expectedFirst = replay(40, f123(), 6, 40);
-    const Draws expectedSecond = replay(40, f123(), 6, 40);
+    const Draws expectedFirst
+        = drawsOf("3:30 2:34 3:30 1:29 3:12 2:39 1:25 1:23 3:34 1:18 3:15 3:27 2:22 2:17 3:26 "
+                  "2:18 3:17 2:27 1:29 3:17 1:19 2:30 1:30 3:15 3:37 1:19 2:25 1:7 2:27 1:15 "
+                  "1:8 1:24 2:9 1:33 1:17 1:10 3:8 2:9 1:29 3:18");
+    const Draws expectedSecond
+        = drawsOf("2:16 1:12 2:37 2:19 3:27 3:17 1:38 3:38 2:11 1:33 2:7 2:27 1:39 3:29 3:36 "
+                  "3:13 2:15 3:19 3:11 1:23 2:16 2:15 3:38 3:11 2:32 1:29 1:26 1:26 1:8 3:34 "
+                  "3:37 1:31 1:36 1:30 3:29 3:7 3:10 3:7 1:10 2:25");
     EXPECT_EQ(first->fontAt, expectedFirst.fonts);
     EXPECT_EQ(first->sizeAt, expectedFirst.sizes);
     EXPECT_EQ(second->fontAt, expectedSecond.fonts);
     EXPECT_EQ(second->sizeAt, expectedSecond.sizes);
-    EXPECT_NE(second->sizeAt, first->sizeAt);
 }
 
 // ---- stopping
@@ -464,6 +474,26 @@ TEST(StylingRun, ZeroLengthStylesNothingAndCompletes)
 {
     const auto record = runStyling(u"abc"_s, f123(), RunOptions().ofLength(0));
     EXPECT_TRUE(record->stepPositions.empty());
+    expectCleanEnd(*record);
+}
+
+TEST(StylingRun, StepsGoOnOneAtATimeInsideAModalLoop)
+{
+    // A modal dialog shown during a run takes the main thread's events in a
+    // loop of its own; the run goes on inside it.
+    const auto record = startStyling(QString(100000, u'x'), f123(), {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->stepPositions.size() >= 10; }));
+    const std::size_t before = record->stepPositions.size();
+    QEventLoop modal;
+    record->afterStep = [&](RunRecord &r, quint32) {
+        if (r.stepPositions.size() >= before + 100)
+            modal.quit();
+    };
+    QTimer::singleShot(20000, &modal, &QEventLoop::quit);
+    modal.exec();
+    EXPECT_GE(record->stepPositions.size(), before + 100);
+    record->worker->stopAndWait();
+    awaitDestruction(*record);
     expectCleanEnd(*record);
 }
 

@@ -2,13 +2,14 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace zindle {
 
 namespace {
 
-struct KeyCase
+struct KeyRow
 {
     const char *name;
     const char *text;
@@ -18,6 +19,11 @@ struct KeyCase
     TNumericLimits limits;
     TKeyVerdict expected;
 };
+
+void PrintTo(const KeyRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 // The limits of a size box in same-size mode.
 constexpr TNumericLimits kSize { 0, 5.0f, 100.0f, 3 };
@@ -31,19 +37,19 @@ constexpr auto Pass = TKeyVerdict::Pass;
 constexpr auto Drop = TKeyVerdict::Drop;
 constexpr auto Refuse = TKeyVerdict::Refuse;
 
-class FilterNumericKeyTest : public testing::TestWithParam<KeyCase>
+class FilterNumericKeyTest : public testing::TestWithParam<KeyRow>
 {
 };
 
 TEST_P(FilterNumericKeyTest, JudgesTheWouldBeText)
 {
-    const KeyCase &c = GetParam();
+    const KeyRow &c = GetParam();
     EXPECT_EQ(
         FilterNumericKey(QString::fromLatin1(c.text), c.selStart, c.selLength, c.key, c.limits),
         c.expected);
 }
 
-const KeyCase kKeyCases[] = {
+const KeyRow kKeyCases[] = {
     // Same-size limits.
     { "EmptyBox5Passes", "", 0, 0, '5', kSize, Pass },
     { "EmptyBox0PassesNoLowerBound", "", 0, 0, '0', kSize, Pass },
@@ -106,7 +112,7 @@ const KeyCase kKeyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, FilterNumericKeyTest, testing::ValuesIn(kKeyCases),
-    [](const testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<KeyRow> &info) { return std::string(info.param.name); });
 
 // The bound is compared as a 32-bit float: 16777217 rounds to 16777216, which
 // equals a maximum of 16777216 and so is not above it.

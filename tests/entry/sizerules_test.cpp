@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace zindle {
@@ -21,7 +22,7 @@ TSizeTexts texts(const char *fontSize, const char *minFont)
 
 // Key limits --------------------------------------------------------------
 
-struct KeyLimitsCase
+struct KeyLimitsRow
 {
     const char *name;
     TSizeMode mode;
@@ -33,13 +34,18 @@ struct KeyLimitsCase
     int maxLength;
 };
 
-class SizeKeyLimitsTest : public testing::TestWithParam<KeyLimitsCase>
+void PrintTo(const KeyLimitsRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SizeKeyLimitsTest : public testing::TestWithParam<KeyLimitsRow>
 {
 };
 
 TEST_P(SizeKeyLimitsTest, FollowsModeAndOtherBox)
 {
-    const KeyLimitsCase &c = GetParam();
+    const KeyLimitsRow &c = GetParam();
     const TNumericLimits limits = sizeKeyLimits(c.mode, c.box, texts(c.fontSize, c.minFont));
     EXPECT_EQ(limits.Decimals, 0);
     EXPECT_EQ(limits.MinValue, c.minValue);
@@ -47,7 +53,7 @@ TEST_P(SizeKeyLimitsTest, FollowsModeAndOtherBox)
     EXPECT_EQ(limits.MaxLength, c.maxLength);
 }
 
-const KeyLimitsCase kKeyLimitsCases[] = {
+const KeyLimitsRow kKeyLimitsCases[] = {
     { "SameSizeFontSize", Same, FontSize, "", "x", 5, 100, 3 },
     { "SameSizeMinFont", Same, MinFont, "x", "", 5, 100, 3 },
     { "RandomFontSizeTakesMinimum", Random, FontSize, "", "12", 12, 100, 3 },
@@ -59,7 +65,7 @@ const KeyLimitsCase kKeyLimitsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, SizeKeyLimitsTest, testing::ValuesIn(kKeyLimitsCases),
-    [](const testing::TestParamInfo<KeyLimitsCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<KeyLimitsRow> &info) { return std::string(info.param.name); });
 
 TEST(SizeKeyLimits, RandomModeFailsOnAnOtherBoxThatIsNoNumber)
 {
@@ -71,7 +77,7 @@ TEST(SizeKeyLimits, RandomModeFailsOnAnOtherBoxThatIsNoNumber)
 
 // Spin limits and steps ---------------------------------------------------
 
-struct SpinCase
+struct SpinRow
 {
     const char *name;
     TSizeMode mode;
@@ -80,17 +86,22 @@ struct SpinCase
     int limit;
 };
 
-class SpinLimitTest : public testing::TestWithParam<SpinCase>
+void PrintTo(const SpinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SpinLimitTest : public testing::TestWithParam<SpinRow>
 {
 };
 
 TEST_P(SpinLimitTest, FollowsTable)
 {
-    const SpinCase &c = GetParam();
+    const SpinRow &c = GetParam();
     EXPECT_EQ(spinLimit(c.mode, c.box, c.up, texts("40", "20")), c.limit);
 }
 
-const SpinCase kSpinCases[] = {
+const SpinRow kSpinCases[] = {
     { "SameFontSizeUp", Same, FontSize, true, 100 },
     { "SameFontSizeDown", Same, FontSize, false, 5 },
     { "SameMinFontUp", Same, MinFont, true, 100 },
@@ -102,7 +113,7 @@ const SpinCase kSpinCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SpinLimitTest, testing::ValuesIn(kSpinCases),
-    [](const testing::TestParamInfo<SpinCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SpinRow> &info) { return std::string(info.param.name); });
 
 TEST(SpinLimit, ReadsOnlyTheBoxItNeeds)
 {
@@ -113,7 +124,7 @@ TEST(SpinLimit, ReadsOnlyTheBoxItNeeds)
     EXPECT_NO_THROW(spinLimit(Same, FontSize, false, texts("", "")));
 }
 
-struct StepCase
+struct StepRow
 {
     const char *name;
     const char *text;
@@ -122,18 +133,23 @@ struct StepCase
     const char *expected;
 };
 
-class SteppedSizeTest : public testing::TestWithParam<StepCase>
+void PrintTo(const StepRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SteppedSizeTest : public testing::TestWithParam<StepRow>
 {
 };
 
 TEST_P(SteppedSizeTest, ClampsOnItsOwnSide)
 {
-    const StepCase &c = GetParam();
+    const StepRow &c = GetParam();
     EXPECT_EQ(
         steppedSize(QString::fromLatin1(c.text), c.up, c.limit), QString::fromLatin1(c.expected));
 }
 
-const StepCase kStepCases[] = {
+const StepRow kStepCases[] = {
     { "UpFromTen", "10", true, 100, "11" },
     { "DownFromTen", "10", false, 5, "9" },
     { "UpAtLimitStays", "100", true, 100, "100" },
@@ -154,11 +170,11 @@ const StepCase kStepCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, SteppedSizeTest, testing::ValuesIn(kStepCases),
-    [](const testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StepRow> &info) { return std::string(info.param.name); });
 
 // Exit rule ---------------------------------------------------------------
 
-struct ExitCase
+struct ExitRow
 {
     const char *name;
     TSizeMode mode;
@@ -170,13 +186,18 @@ struct ExitCase
     bool throws;
 };
 
-class ExitRuleTest : public testing::TestWithParam<ExitCase>
+void PrintTo(const ExitRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ExitRuleTest : public testing::TestWithParam<ExitRow>
 {
 };
 
 TEST_P(ExitRuleTest, CorrectsTheBoxes)
 {
-    const ExitCase &c = GetParam();
+    const ExitRow &c = GetParam();
     TSizeTexts t = texts(c.fontSize, c.minFont);
     if (c.throws)
         EXPECT_THROW(applyExitRule(c.mode, c.box, t), EConvertError);
@@ -186,7 +207,7 @@ TEST_P(ExitRuleTest, CorrectsTheBoxes)
     EXPECT_EQ(t.minFont, QString::fromLatin1(c.expectedMinFont));
 }
 
-const ExitCase kExitCases[] = {
+const ExitRow kExitCases[] = {
     { "SameSizeDoesNothing", Same, FontSize, "3", "10", "3", "10", false },
     { "SameSizeNoReading", Same, MinFont, "", "", "", "", false },
     { "MaximumBelowMinimumTakesMinimumText", Random, FontSize, "3", "10", "10", "10", false },
@@ -204,7 +225,7 @@ const ExitCase kExitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ExitRuleTest, testing::ValuesIn(kExitCases),
-    [](const testing::TestParamInfo<ExitCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ExitRow> &info) { return std::string(info.param.name); });
 
 TEST(RandomModeCorrection, MinimumAboveMaximumTakesMaximumText)
 {

@@ -1,17 +1,17 @@
 #include "econverterror.h"
-#include "lenientstrtoint.h"
 #include "strtoint.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace zindle {
 
 namespace {
 
-struct ReadingCase
+struct ReadingRow
 {
     const char *name;
     const char *text;
@@ -19,13 +19,18 @@ struct ReadingCase
     int lenient;
 };
 
-class ReadingTest : public testing::TestWithParam<ReadingCase>
+void PrintTo(const ReadingRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ReadingTest : public testing::TestWithParam<ReadingRow>
 {
 };
 
 TEST_P(ReadingTest, StrictAndLenient)
 {
-    const ReadingCase &c = GetParam();
+    const ReadingRow &c = GetParam();
     const QString text = QString::fromUtf8(c.text);
     int value = -12345;
     EXPECT_EQ(tryStrToInt(text, value), c.strict.has_value());
@@ -39,7 +44,7 @@ TEST_P(ReadingTest, StrictAndLenient)
     EXPECT_EQ(lenientStrToInt(text), c.lenient);
 }
 
-const ReadingCase kReadingCases[] = {
+const ReadingRow kReadingCases[] = {
     { "Ten", "10", 10, 10 },
     { "LeadingZeros", "007", 7, 7 },
     { "LeadingBlanks", "  12", 12, 12 },
@@ -72,7 +77,7 @@ const ReadingCase kReadingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadingTest, testing::ValuesIn(kReadingCases),
-    [](const testing::TestParamInfo<ReadingCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadingRow> &info) { return std::string(info.param.name); });
 
 TEST(StrToIntError, MessageQuotesTheText)
 {

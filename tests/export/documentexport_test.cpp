@@ -1,13 +1,14 @@
 // The files an export writes, read back by the tools other programs use.
 #include "clipboardforms.h"
 #include "documentexport.h"
-#include "documentimage.h"
 #include "documentpng.h"
+#include "laidoutdocument.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -43,6 +44,18 @@ QString pdfInfo(const QByteArray &info, const QString &name)
         = QRegularExpression(u"^"_s + name + u":\\s*(.*)$"_s, QRegularExpression::MultilineOption)
               .match(QString::fromUtf8(info));
     return match.captured(1);
+}
+
+// The whole picture drawn in one go, to compare the banded PNG with.
+QImage wholePicture(const QTextDocument &document, qreal widthPx, qreal devicePixelRatio)
+{
+    const auto laidOut = zindle::laidOutCopy(document, widthPx);
+    QImage image(zindle::devicePixelSize(*laidOut, devicePixelRatio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    zindle::drawOnWhite(*laidOut, painter, QRectF(QPointF(0, 0), laidOut->size()));
+    return image;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -156,8 +169,7 @@ TEST_F(DocumentExport, PngDrawnInBandsIsTheWholePictureAndStatesItsDensity)
     end.movePosition(QTextCursor::End);
     for (int i = 0; i < 400; ++i)
         end.insertText(u" Lorem ipsum dolor sit amet"_s);
-    const QImage whole
-        = zindle::documentImage(*document, kWidth, 2.0).convertToFormat(QImage::Format_RGB32);
+    const QImage whole = wholePicture(*document, kWidth, 2.0);
     ASSERT_GT(whole.height(), 2 * zindle::kPngBandRows);
     QImage png;
     ASSERT_TRUE(png.loadFromData(documentBytes(*document, TExportFormat::Png, kWidth), "PNG"));
@@ -166,11 +178,11 @@ TEST_F(DocumentExport, PngDrawnInBandsIsTheWholePictureAndStatesItsDensity)
     EXPECT_EQ(png.dotsPerMeterX(), 7559);
 }
 
-TEST_F(DocumentExport, ImageCarriesItsPixelRatio)
+TEST_F(DocumentExport, PngIsTwiceTheWrapWidth)
 {
-    const QImage image = zindle::documentImage(*document, kWidth, 2.0);
-    EXPECT_EQ(image.devicePixelRatio(), 2.0);
-    EXPECT_EQ(image.width(), int(kWidth * 2));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(documentBytes(*document, TExportFormat::Png, kWidth), "PNG"));
+    EXPECT_EQ(png.width(), int(kWidth * 2));
 }
 
 TEST_F(DocumentExport, SvgParsesAndKeepsTheTextAsText)

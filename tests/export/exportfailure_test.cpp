@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zindle {
@@ -52,7 +54,7 @@ private:
     bool FMounted = false;
 };
 
-struct TFailureRow
+struct FailureRow
 {
     const char *name;
     TExportFormat format;
@@ -64,7 +66,7 @@ struct TFailureRow
     QString reason;
 };
 
-void PrintTo(const TFailureRow &row, std::ostream *out)
+void PrintTo(const FailureRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -110,7 +112,21 @@ QString folderMissing(const QString &, TScratchMount &)
     return {};
 }
 
-class ExportFailure : public testing::TestWithParam<TFailureRow>
+QString procMounted(const QString &, TScratchMount &)
+{
+    return QFileInfo::exists(u"/proc/self"_s) ? QString() : u"/proc is not mounted"_s;
+}
+
+QString linkToNamedPipe(const QString &folder, TScratchMount &)
+{
+    const QString pipe = folder + u"/pipe"_s;
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0644) != 0
+        || !QFile::link(pipe, folder + u"/a.svg"_s))
+        return u"no named pipe can be made here"_s;
+    return {};
+}
+
+class ExportFailure : public testing::TestWithParam<FailureRow>
 {
 protected:
     QTemporaryDir base;
@@ -119,7 +135,7 @@ protected:
 
 TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
 {
-    const TFailureRow &row = GetParam();
+    const FailureRow &row = GetParam();
     ASSERT_TRUE(QDir().mkpath(folder));
     TScratchMount mount(folder);
     if (const QString skip = row.prepare(folder, mount); !skip.isEmpty())
@@ -129,7 +145,7 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
     // Enough text for a picture larger than the small file system.
     auto document = styledDocument(
         { { u"Lorem ipsum dolor sit amet "_s.repeated(60), u"DejaVu Serif"_s, 30 } });
-    const QString path = folder + u'/' + row.fileName;
+    const QString path = QDir(folder).filePath(row.fileName);
     const QString message = exportDocument(*document, row.format, path, 600);
 
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -138,21 +154,28 @@ TEST_P(ExportFailure, SaysWhyAndKeepsTheEarlierFile)
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
     const QString earlier = QFileInfo(path).isDir() ? path + u"/inside"_s : path;
     QFile file(earlier);
-    if (file.open(QIODevice::ReadOnly)) {
+    // A named pipe stays one (a read would wait for a writer).
+    if (QFileInfo(earlier).isFile() && file.open(QIODevice::ReadOnly)) {
         EXPECT_EQ(file.readAll(), kEarlier);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
-    testing::Values(TFailureRow { "FolderNotWritable", TExportFormat::Rtf, u"a.rtf"_s, notWritable,
+    testing::Values(FailureRow { "FolderNotWritable", TExportFormat::Rtf, u"a.rtf"_s, notWritable,
                         u"the folder is not writable"_s },
-        TFailureRow { "DiskFull", TExportFormat::Png, u"a.png"_s, diskFull, u"the disk is full"_s },
-        TFailureRow {
+        FailureRow { "DiskFull", TExportFormat::Png, u"a.png"_s, diskFull, u"the disk is full"_s },
+        FailureRow {
             "PathIsAFolder", TExportFormat::Pdf, u"a.pdf"_s, targetIsFolder, u"it is a folder"_s },
-        TFailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
-            u"does not exist"_s }),
-    [](const testing::TestParamInfo<TFailureRow> &info) { return info.param.name; });
+        FailureRow { "FolderMissing", TExportFormat::Html, u"missing/a.html"_s, folderMissing,
+            u"does not exist"_s },
+        // A folder that takes no new file although it is there and its
+        // permissions allow writing: the system's own reason, not a guess.
+        FailureRow { "FolderOfTheSystemsOwn", TExportFormat::Pdf, u"/proc/x.pdf"_s, procMounted,
+            u"no file can be made in the folder \"/proc\" (No such file or directory)"_s },
+        FailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
+            u"which is a named pipe"_s }),
+    [](const testing::TestParamInfo<FailureRow> &info) { return info.param.name; });
 
 } // namespace
 

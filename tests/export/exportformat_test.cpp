@@ -12,19 +12,19 @@ using namespace Qt::StringLiterals;
 using zindle::exportFormatOfPath;
 using zindle::TExportFormat;
 
-struct TFormatRow
+struct FormatRow
 {
     const char *name;
     QString path;
     std::optional<TExportFormat> format;
 };
 
-void PrintTo(const TFormatRow &row, std::ostream *out)
+void PrintTo(const FormatRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class ExportFormatOfPath : public testing::TestWithParam<TFormatRow>
+class ExportFormatOfPath : public testing::TestWithParam<FormatRow>
 {
 };
 
@@ -34,22 +34,22 @@ TEST_P(ExportFormatOfPath, FollowsTheExtension)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extensions, ExportFormatOfPath,
-    testing::Values(TFormatRow { "pdf", u"/tmp/a.pdf"_s, TExportFormat::Pdf },
-        TFormatRow { "png", u"a.png"_s, TExportFormat::Png },
-        TFormatRow { "svg", u"a.svg"_s, TExportFormat::Svg },
-        TFormatRow { "rtf", u"a.rtf"_s, TExportFormat::Rtf },
-        TFormatRow { "html", u"a.html"_s, TExportFormat::Html },
-        TFormatRow { "htm", u"a.htm"_s, TExportFormat::Html },
-        TFormatRow { "upperCase", u"A.PDF"_s, TExportFormat::Pdf },
-        TFormatRow { "mixedCase", u"a.Html"_s, TExportFormat::Html },
-        TFormatRow { "lastDotCounts", u"a.pdf.png"_s, TExportFormat::Png },
-        TFormatRow { "dottedFolder", u"/tmp/x.pdf/a"_s, std::nullopt },
-        TFormatRow { "noExtension", u"a"_s, std::nullopt },
-        TFormatRow { "otherExtension", u"a.txt"_s, std::nullopt },
-        TFormatRow { "extensionAlone", u"a.pdfx"_s, std::nullopt }),
-    [](const testing::TestParamInfo<TFormatRow> &info) { return info.param.name; });
+    testing::Values(FormatRow { "pdf", u"/tmp/a.pdf"_s, TExportFormat::Pdf },
+        FormatRow { "png", u"a.png"_s, TExportFormat::Png },
+        FormatRow { "svg", u"a.svg"_s, TExportFormat::Svg },
+        FormatRow { "rtf", u"a.rtf"_s, TExportFormat::Rtf },
+        FormatRow { "html", u"a.html"_s, TExportFormat::Html },
+        FormatRow { "htm", u"a.htm"_s, TExportFormat::Html },
+        FormatRow { "upperCase", u"A.PDF"_s, TExportFormat::Pdf },
+        FormatRow { "mixedCase", u"a.Html"_s, TExportFormat::Html },
+        FormatRow { "lastDotCounts", u"a.pdf.png"_s, TExportFormat::Png },
+        FormatRow { "dottedFolder", u"/tmp/x.pdf/a"_s, std::nullopt },
+        FormatRow { "noExtension", u"a"_s, std::nullopt },
+        FormatRow { "otherExtension", u"a.txt"_s, std::nullopt },
+        FormatRow { "extensionAlone", u"a.pdfx"_s, std::nullopt }),
+    [](const testing::TestParamInfo<FormatRow> &info) { return info.param.name; });
 
-struct TPathRow
+struct PathRow
 {
     const char *name;
     QString chosen;
@@ -57,7 +57,12 @@ struct TPathRow
     QString written;
 };
 
-class ExportPathOfChoice : public testing::TestWithParam<TPathRow>
+void PrintTo(const PathRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ExportPathOfChoice : public testing::TestWithParam<PathRow>
 {
 };
 
@@ -67,12 +72,12 @@ TEST_P(ExportPathOfChoice, AddsTheFormatsExtensionOnlyWhenNoneIsThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ExportPathOfChoice,
-    testing::Values(TPathRow { "bareName", u"/tmp/a"_s, TExportFormat::Pdf, u"/tmp/a.pdf"_s },
-        TPathRow { "ownExtension", u"a.svg"_s, TExportFormat::Svg, u"a.svg"_s },
-        TPathRow { "anotherFormatsExtension", u"a.rtf"_s, TExportFormat::Pdf, u"a.rtf"_s },
-        TPathRow { "otherExtension", u"a.v2"_s, TExportFormat::Html, u"a.v2.html"_s },
-        TPathRow { "dottedFolder", u"/tmp/x.pdf/a"_s, TExportFormat::Png, u"/tmp/x.pdf/a.png"_s }),
-    [](const testing::TestParamInfo<TPathRow> &info) { return info.param.name; });
+    testing::Values(PathRow { "bareName", u"/tmp/a"_s, TExportFormat::Pdf, u"/tmp/a.pdf"_s },
+        PathRow { "ownExtension", u"a.svg"_s, TExportFormat::Svg, u"a.svg"_s },
+        PathRow { "anotherFormatsExtension", u"a.rtf"_s, TExportFormat::Pdf, u"a.rtf"_s },
+        PathRow { "otherExtension", u"a.v2"_s, TExportFormat::Html, u"a.v2.html"_s },
+        PathRow { "dottedFolder", u"/tmp/x.pdf/a"_s, TExportFormat::Png, u"/tmp/x.pdf/a.png"_s }),
+    [](const testing::TestParamInfo<PathRow> &info) { return info.param.name; });
 
 } // namespace
 

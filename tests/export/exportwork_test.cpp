@@ -2,7 +2,6 @@
 // the writing, pictures cut into pages that image programs open, and glyphs
 // that a PDF cannot carry as text drawn as pictures.
 #include "documentexport.h"
-#include "documentimage.h"
 #include "documentpng.h"
 #include "exportprogress.h"
 #include "styleddocument.h"

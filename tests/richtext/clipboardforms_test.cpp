@@ -6,6 +6,7 @@
 #include "styledselection.h"
 
 #include <QMimeData>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,13 +29,24 @@ protected:
 TEST_F(ClipboardForms, OffersRtfHtmlAndPlainTextOnly)
 {
     EXPECT_EQ(data->formats(), kClipboardFormats);
-    EXPECT_EQ(kClipboardFormats, (QStringList { u"text/rtf"_s, u"text/html"_s, u"text/plain"_s }));
+    EXPECT_EQ(
+        kClipboardFormats, (QStringList { rtfClipboardFormat(), u"text/html"_s, u"text/plain"_s }));
+}
+
+// X11 and Wayland programs ask for text/rtf, Windows programs for the
+// registered format "Rich Text Format", which Qt offers under this name.
+TEST(RtfClipboardFormat, IsTheNameTheSystemsProgramsAskFor)
+{
+    const QString expected = QSysInfo::productType() == u"windows"
+        ? u"application/x-qt-windows-mime;value=\"Rich Text Format\""_s
+        : u"text/rtf"_s;
+    EXPECT_EQ(rtfClipboardFormat(), expected);
 }
 
 TEST_F(ClipboardForms, EachFormIsItsWritersOutputOfTheSelection)
 {
     const TStyledText styled = styledSelection(selection(*document));
-    EXPECT_EQ(data->data(u"text/rtf"_s), rtfFromStyledText(styled));
+    EXPECT_EQ(data->data(rtfClipboardFormat()), rtfFromStyledText(styled));
     EXPECT_EQ(data->html(), htmlFromStyledText(styled));
 }
 

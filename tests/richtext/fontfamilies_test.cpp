@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace zindle {
 
@@ -14,14 +15,19 @@ namespace {
 using namespace Qt::StringLiterals;
 using zindle::test::fcMatchFamilies;
 
-struct TListedNameCase
+struct ListedNameRow
 {
     const char *name;
     QString listed;
     QString family;
 };
 
-class FamilyOfListedNameTest : public testing::TestWithParam<TListedNameCase>
+void PrintTo(const ListedNameRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FamilyOfListedNameTest : public testing::TestWithParam<ListedNameRow>
 {
 };
 
@@ -31,24 +37,27 @@ TEST_P(FamilyOfListedNameTest, DropsTheFoundryOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FamilyOfListedNameTest,
-    testing::Values(TListedNameCase { "Plain", u"DejaVu Sans"_s, u"DejaVu Sans"_s },
-        TListedNameCase { "WithFoundry", u"C059 [urw]"_s, u"C059"_s },
-        TListedNameCase { "FoundryWithSpace", u"Nimbus Sans [URW Type]"_s, u"Nimbus Sans"_s },
-        TListedNameCase { "BracketsInsideTheName", u"A [b] C"_s, u"A [b] C"_s },
-        TListedNameCase { "OnlyBrackets", u"[urw]"_s, u"[urw]"_s },
-        TListedNameCase { "Empty", QString(), QString() }),
-    [](const testing::TestParamInfo<TListedNameCase> &info) {
-        return std::string(info.param.name);
-    });
+    testing::Values(ListedNameRow { "Plain", u"DejaVu Sans"_s, u"DejaVu Sans"_s },
+        ListedNameRow { "WithFoundry", u"C059 [urw]"_s, u"C059"_s },
+        ListedNameRow { "FoundryWithSpace", u"Nimbus Sans [URW Type]"_s, u"Nimbus Sans"_s },
+        ListedNameRow { "BracketsInsideTheName", u"A [b] C"_s, u"A [b] C"_s },
+        ListedNameRow { "OnlyBrackets", u"[urw]"_s, u"[urw]"_s },
+        ListedNameRow { "Empty", QString(), QString() }),
+    [](const testing::TestParamInfo<ListedNameRow> &info) { return std::string(info.param.name); });
 
-struct TSavedNameCase
+struct SavedNameRow
 {
     const char *name;
     QString saved;
     QString shown;
 };
 
-class SavedFontFamilyTest : public testing::TestWithParam<TSavedNameCase>
+void PrintTo(const SavedNameRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SavedFontFamilyTest : public testing::TestWithParam<SavedNameRow>
 {
 };
 
@@ -59,14 +68,12 @@ TEST_P(SavedFontFamilyTest, FindsTheFamilyOfAnInstalledFoundryForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SavedFontFamilyTest,
-    testing::Values(TSavedNameCase { "Family", u"DejaVu Sans"_s, u"DejaVu Sans"_s },
-        TSavedNameCase { "FoundryForm", u"C059 [urw]"_s, u"C059"_s },
-        TSavedNameCase { "FoundryFormInOtherCase", u"c059 [UKWN]"_s, u"c059"_s },
-        TSavedNameCase { "NotInstalledKeepsItsForm", u"P052 [urw]"_s, u"P052 [urw]"_s },
-        TSavedNameCase { "NotInstalled", u"Gone"_s, u"Gone"_s }),
-    [](const testing::TestParamInfo<TSavedNameCase> &info) {
-        return std::string(info.param.name);
-    });
+    testing::Values(SavedNameRow { "Family", u"DejaVu Sans"_s, u"DejaVu Sans"_s },
+        SavedNameRow { "FoundryForm", u"C059 [urw]"_s, u"C059"_s },
+        SavedNameRow { "FoundryFormInOtherCase", u"c059 [UKWN]"_s, u"c059"_s },
+        SavedNameRow { "NotInstalledKeepsItsForm", u"P052 [urw]"_s, u"P052 [urw]"_s },
+        SavedNameRow { "NotInstalled", u"Gone"_s, u"Gone"_s }),
+    [](const testing::TestParamInfo<SavedNameRow> &info) { return std::string(info.param.name); });
 
 TEST(InstalledFamilies, ListsEachFamilyOnceWithoutFoundry)
 {

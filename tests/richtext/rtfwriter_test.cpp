@@ -3,6 +3,7 @@
 #include "rtfwriter.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace zindle {
 
@@ -10,12 +11,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct TRtfCase
+struct RtfRow
 {
     const char *name;
     TStyledText text;
     QByteArray expectedBody; // everything after the font table's line
 };
+
+void PrintTo(const RtfRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 QByteArray Body(const QByteArray &rtf)
 {
@@ -23,7 +29,7 @@ QByteArray Body(const QByteArray &rtf)
     return line < 0 ? QByteArray() : rtf.mid(line + 1);
 }
 
-class RtfTextTest : public testing::TestWithParam<TRtfCase>
+class RtfTextTest : public testing::TestWithParam<RtfRow>
 {
 };
 
@@ -35,44 +41,44 @@ TEST_P(RtfTextTest, WritesTheExpectedBody)
 const QByteArray kSerif12 = "\\rtlch\\af0\\afs24\\ltrch\\dbch\\af0\\loch\\f0\\fs24 ";
 
 INSTANTIATE_TEST_SUITE_P(Escapes, RtfTextTest,
-    testing::Values(TRtfCase { "PrintableAscii", { { { u"Ab 1;"_s, u"DejaVu Serif"_s, 12 } } },
+    testing::Values(RtfRow { "PrintableAscii", { { { u"Ab 1;"_s, u"DejaVu Serif"_s, 12 } } },
                         "\\pard\\plain {" + kSerif12 + "Ab 1;}}\n" },
-        TRtfCase { "SpecialCharacters", { { { u"\\{}"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "SpecialCharacters", { { { u"\\{}"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "\\\\\\{\\}}}\n" },
-        TRtfCase { "AccentedLetter", { { { u"\u00e9"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "AccentedLetter", { { { u"\u00e9"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "\\u233?}}\n" },
-        TRtfCase { "CombiningSequence", { { { u"e\u0301"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "CombiningSequence", { { { u"e\u0301"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "e\\u769?}}\n" },
         // Above 32767 the number is the unit as a signed 16-bit value.
-        TRtfCase { "CjkAboveSignedRange", { { { u"\u9f8d"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "CjkAboveSignedRange", { { { u"\u9f8d"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "\\u-24691?}}\n" },
-        TRtfCase { "CjkBelowSignedRange", { { { u"\u6f22"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "CjkBelowSignedRange", { { { u"\u6f22"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "\\u28450?}}\n" },
-        TRtfCase { "EmojiAsTwoUnits", { { { u"\U0001F600"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "EmojiAsTwoUnits", { { { u"\U0001F600"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "\\u-10179?\\u-8704?}}\n" },
-        TRtfCase { "TabAndLineSeparator", { { { u"a\tb\u2028c"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "TabAndLineSeparator", { { { u"a\tb\u2028c"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "a\\tab b\\line c}}\n" }),
-    [](const testing::TestParamInfo<TRtfCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RtfRow> &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Structure, RtfTextTest,
     testing::Values(
-        TRtfCase { "HalfPointsRounded",
+        RtfRow { "HalfPointsRounded",
             { { { u"a"_s, u"DejaVu Serif"_s, 10.5 }, { u"b"_s, u"DejaVu Serif"_s, 7.25 } } },
             "\\pard\\plain {\\rtlch\\af0\\afs21\\ltrch\\dbch\\af0\\loch\\f0\\fs21 a}"
             "{\\rtlch\\af0\\afs15\\ltrch\\dbch\\af0\\loch\\f0\\fs15 b}}\n" },
-        TRtfCase { "FontIndexPerFamily",
+        RtfRow { "FontIndexPerFamily",
             { { { u"a"_s, u"DejaVu Serif"_s, 12 }, { u"b"_s, u"DejaVu Sans Mono"_s, 12 },
                 { u"c"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12
                 + "a}"
                   "{\\rtlch\\af1\\afs24\\ltrch\\dbch\\af1\\loch\\f1\\fs24 b}{"
                 + kSerif12 + "c}}\n" },
-        TRtfCase { "ParagraphsBetweenNotAfter",
+        RtfRow { "ParagraphsBetweenNotAfter",
             { { { u"a"_s, u"DejaVu Serif"_s, 12 } }, {}, { { u"b"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "a}\\par\n\\par\n{" + kSerif12 + "b}}\n" },
-        TRtfCase { "LeadingSpaceKeptAfterTheDelimiter", { { { u" x"_s, u"DejaVu Serif"_s, 12 } } },
+        RtfRow { "LeadingSpaceKeptAfterTheDelimiter", { { { u" x"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + " x}}\n" }),
-    [](const testing::TestParamInfo<TRtfCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RtfRow> &info) { return std::string(info.param.name); });
 
 TEST(RtfFontTable, ListsEachFamilyOnceInOrderOfFirstUse)
 {

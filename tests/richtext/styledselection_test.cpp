@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace zindle {
 
@@ -78,14 +79,19 @@ TEST(StyledSelection, AnEmptySelectionIsOneEmptyParagraph)
         runs(styledSelection(selection(*document, 1, 1))), (std::vector<std::vector<TRun>> { {} }));
 }
 
-struct TFamilyCase
+struct FamilyRow
 {
     const char *name;
     QStringList requested;
     QString drawn;
 };
 
-class StyledSelectionFamily : public testing::TestWithParam<TFamilyCase>
+void PrintTo(const FamilyRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class StyledSelectionFamily : public testing::TestWithParam<FamilyRow>
 {
 };
 
@@ -106,13 +112,13 @@ TEST_P(StyledSelectionFamily, NamesTheFamilyTheEditorDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StyledSelectionFamily,
-    testing::Values(TFamilyCase { "Installed", { u"DejaVu Serif"_s }, u"DejaVu Serif"_s },
-        TFamilyCase { "OtherLetterCase", { u"dejavu serif"_s }, u"DejaVu Serif"_s },
-        TFamilyCase { "WithFoundry", { u"DejaVu Serif [PfEd]"_s }, u"DejaVu Serif"_s },
-        TFamilyCase { "FirstInstalledOfAList", { u"No Such Face Zz"_s, u"DejaVu Serif"_s },
+    testing::Values(FamilyRow { "Installed", { u"DejaVu Serif"_s }, u"DejaVu Serif"_s },
+        FamilyRow { "OtherLetterCase", { u"dejavu serif"_s }, u"DejaVu Serif"_s },
+        FamilyRow { "WithFoundry", { u"DejaVu Serif [PfEd]"_s }, u"DejaVu Serif"_s },
+        FamilyRow { "FirstInstalledOfAList", { u"No Such Face Zz"_s, u"DejaVu Serif"_s },
             u"DejaVu Serif"_s },
-        TFamilyCase { "NoneTakesTheDocumentFont", {}, u"DejaVu Sans Mono"_s }),
-    [](const testing::TestParamInfo<TFamilyCase> &info) { return std::string(info.param.name); });
+        FamilyRow { "NoneTakesTheDocumentFont", {}, u"DejaVu Sans Mono"_s }),
+    [](const testing::TestParamInfo<FamilyRow> &info) { return std::string(info.param.name); });
 
 TEST(StyledSelection, AnUnstyledCharacterTakesTheDocumentSize)
 {

@@ -89,19 +89,19 @@ TEST_F(DamagedFileTest, VeryLongLinesWithinTheFileBound)
     EXPECT_EQ(settings.fontSize, 10);
 }
 
-struct TNameLengthCase
+struct NameLengthRow
 {
     const char *name;
     QByteArray value;
     QString expected;
 };
 
-void PrintTo(const TNameLengthCase &row, std::ostream *out)
+void PrintTo(const NameLengthRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class NameLengthTest : public testing::TestWithParam<TNameLengthCase>
+class NameLengthTest : public testing::TestWithParam<NameLengthRow>
 {
 protected:
     TSettingsFolder folder;
@@ -115,17 +115,15 @@ TEST_P(NameLengthTest, NameLongerThanAFamilyNameReadsAsEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameLengthTest,
-    testing::Values(TNameLengthCase { "LongestFamilyName", QByteArray(kMaxFontNameLength, 'n'),
+    testing::Values(NameLengthRow { "LongestFamilyName", QByteArray(kMaxFontNameLength, 'n'),
                         QString(kMaxFontNameLength, u'n') },
-        TNameLengthCase { "OneCharacterTooLong", QByteArray(kMaxFontNameLength + 1, 'n'), {} },
+        NameLengthRow { "OneCharacterTooLong", QByteArray(kMaxFontNameLength + 1, 'n'), {} },
         // 0xFF is no UTF-8: the file reads as Windows-1252, one character a byte.
-        TNameLengthCase { "HalfAMegabyteOfFF", QByteArray(512 * 1024, '\xFF'), {} },
-        TNameLengthCase { "MultiByteCharactersCountAsCharacters",
+        NameLengthRow { "HalfAMegabyteOfFF", QByteArray(512 * 1024, '\xFF'), {} },
+        NameLengthRow { "MultiByteCharactersCountAsCharacters",
             QByteArray(10000, 'a') + QString(20000, u'\u00E9').toUtf8(),
             QString(10000, u'a') + QString(20000, u'\u00E9') }),
-    [](const testing::TestParamInfo<TNameLengthCase> &info) {
-        return std::string(info.param.name);
-    });
+    [](const testing::TestParamInfo<NameLengthRow> &info) { return std::string(info.param.name); });
 
 TEST_F(DamagedFileTest, FileBeyondTheSizeBoundReadsAsDamaged)
 {

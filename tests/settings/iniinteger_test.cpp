@@ -5,20 +5,26 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace zindle {
 
 namespace {
 
-struct TIntegerCase
+struct IntegerRow
 {
     const char *name;
     std::string text;
     std::optional<int> expected;
 };
 
-class IniIntegerTest : public testing::TestWithParam<TIntegerCase>
+void PrintTo(const IntegerRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class IniIntegerTest : public testing::TestWithParam<IntegerRow>
 {
 };
 
@@ -28,27 +34,26 @@ TEST_P(IniIntegerTest, Parses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IniIntegerTest,
-    testing::Values(TIntegerCase { "Decimal", "24", 24 }, TIntegerCase { "LeadingZeros", "007", 7 },
-        TIntegerCase { "Negative", "-3", -3 }, TIntegerCase { "Plus", "+5", 5 },
-        TIntegerCase { "Blanks", "  12 ", 12 }, TIntegerCase { "HexZeroX", "0x1A", 26 },
-        TIntegerCase { "HexCapitalX", "0X1a", 26 }, TIntegerCase { "HexDollar", "$ff", 255 },
-        TIntegerCase { "NegativeHex", "-$10", -16 },
-        TIntegerCase { "Max", "2147483647", 2147483647 },
-        TIntegerCase { "Min", "-2147483648", std::numeric_limits<int>::min() },
-        TIntegerCase { "AboveMax", "2147483648", std::nullopt },
-        TIntegerCase { "BelowMin", "-2147483649", std::nullopt },
-        TIntegerCase { "HugeHex", "$100000000", std::nullopt },
-        TIntegerCase { "Huge", "99999999999999999999999", std::nullopt },
-        TIntegerCase { "Letters", "abc", std::nullopt }, TIntegerCase { "Empty", "", std::nullopt },
-        TIntegerCase { "SignOnly", "-", std::nullopt },
-        TIntegerCase { "DollarOnly", "$", std::nullopt },
-        TIntegerCase { "ZeroXOnly", "0x", std::nullopt },
-        TIntegerCase { "TrailingText", "12pt", std::nullopt },
-        TIntegerCase { "Decimal point", "1.5", std::nullopt },
-        TIntegerCase { "SignAfterDollar", "$-1", std::nullopt },
-        TIntegerCase { "HexDigitsWithoutPrefix", "1f", std::nullopt },
-        TIntegerCase { "InnerBlank", "1 2", std::nullopt }),
-    [](const testing::TestParamInfo<TIntegerCase> &info) {
+    testing::Values(IntegerRow { "Decimal", "24", 24 }, IntegerRow { "LeadingZeros", "007", 7 },
+        IntegerRow { "Negative", "-3", -3 }, IntegerRow { "Plus", "+5", 5 },
+        IntegerRow { "Blanks", "  12 ", 12 }, IntegerRow { "HexZeroX", "0x1A", 26 },
+        IntegerRow { "HexCapitalX", "0X1a", 26 }, IntegerRow { "HexDollar", "$ff", 255 },
+        IntegerRow { "NegativeHex", "-$10", -16 }, IntegerRow { "Max", "2147483647", 2147483647 },
+        IntegerRow { "Min", "-2147483648", std::numeric_limits<int>::min() },
+        IntegerRow { "AboveMax", "2147483648", std::nullopt },
+        IntegerRow { "BelowMin", "-2147483649", std::nullopt },
+        IntegerRow { "HugeHex", "$100000000", std::nullopt },
+        IntegerRow { "Huge", "99999999999999999999999", std::nullopt },
+        IntegerRow { "Letters", "abc", std::nullopt }, IntegerRow { "Empty", "", std::nullopt },
+        IntegerRow { "SignOnly", "-", std::nullopt },
+        IntegerRow { "DollarOnly", "$", std::nullopt },
+        IntegerRow { "ZeroXOnly", "0x", std::nullopt },
+        IntegerRow { "TrailingText", "12pt", std::nullopt },
+        IntegerRow { "Decimal point", "1.5", std::nullopt },
+        IntegerRow { "SignAfterDollar", "$-1", std::nullopt },
+        IntegerRow { "HexDigitsWithoutPrefix", "1f", std::nullopt },
+        IntegerRow { "InnerBlank", "1 2", std::nullopt }),
+    [](const testing::TestParamInfo<IntegerRow> &info) {
         std::string name = info.param.name;
         std::erase(name, ' ');
         return name;

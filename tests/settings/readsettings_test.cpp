@@ -23,14 +23,14 @@ void PrintTo(const TZindleSettings &s, std::ostream *out)
 
 namespace {
 
-struct TReadCase
+struct ReadRow
 {
     const char *name;
     QByteArray file;
     TZindleSettings expected;
 };
 
-void PrintTo(const TReadCase &row, std::ostream *out)
+void PrintTo(const ReadRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -59,7 +59,7 @@ TZindleSettings withModes(int sizeType, int caseType, int cycleType)
     return s;
 }
 
-class ReadSettingsTest : public testing::TestWithParam<TReadCase>
+class ReadSettingsTest : public testing::TestWithParam<ReadRow>
 {
 protected:
     TSettingsFolder folder;
@@ -70,7 +70,7 @@ TEST_P(ReadSettingsTest, GivesState)
     EXPECT_EQ(readSettings(folder.write(GetParam().file)), GetParam().expected);
 }
 
-const TReadCase kReadCases[] = {
+const ReadRow kReadCases[] = {
     { "EmptyFile", "", TZindleSettings {} },
     { "Example",
         "[SelectedFonts]\nnumfonts=2\nfntName0=Arial\nfntName1=Courier "
@@ -140,10 +140,20 @@ const TReadCase kReadCases[] = {
     { "QuotedEmptyName", "[SelectedFonts]\nnumfonts=1\nfntName0=\"\"\n", withNames({ QString() }) },
     { "Windows1252Name", "[SelectedFonts]\nnumfonts=2\nfntName0=Caf\xE9 Sans\nfntName1=\x80uro\n",
         withNames({ u"Caf\u00E9 Sans"_s, u"\u20ACuro"_s }) },
+    // Where the code page parts from Latin-1; 0x81, 0x8D, 0x8F, 0x90 and 0x9D
+    // are unassigned and read as the C1 controls of the same number.
+    { "Windows1252From80To9F",
+        "[SelectedFonts]\nnumfonts=1\nfntName0=\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A"
+        "\x8B\x8C\x8D\x8E\x8F\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F\n",
+        withNames({ u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160"
+                    u"\u2039\u0152\u008D\u017D\u008F\u0090\u2018\u2019\u201C\u201D\u2022"
+                    u"\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178"_s }) },
+    { "Windows1252AboveA0IsLatin1", "[SelectedFonts]\nnumfonts=1\nfntName0=\xA0\xC6\xDF\xFF\n",
+        withNames({ u"\u00A0\u00C6\u00DF\u00FF"_s }) },
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, testing::ValuesIn(kReadCases),
-    [](const testing::TestParamInfo<TReadCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadRow> &info) { return std::string(info.param.name); });
 
 TEST(ReadSettingsMissingFile, GivesFirstStartState)
 {

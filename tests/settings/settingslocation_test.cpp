@@ -36,7 +36,7 @@ bool asOrdinaryUser(const std::function<bool()> &check)
         && WEXITSTATUS(status) == 0;
 }
 
-struct TLocationCase
+struct LocationRow
 {
     const char *name;
     bool programFolderExists;
@@ -48,12 +48,12 @@ struct TLocationCase
     bool writesBesideProgram;
 };
 
-void PrintTo(const TLocationCase &row, std::ostream *out)
+void PrintTo(const LocationRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class SettingsLocationTest : public testing::TestWithParam<TLocationCase>
+class SettingsLocationTest : public testing::TestWithParam<LocationRow>
 {
 protected:
     void SetUp() override
@@ -87,7 +87,7 @@ protected:
 
 TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
 {
-    const TLocationCase &row = GetParam();
+    const LocationRow &row = GetParam();
     if (row.programFolderExists) {
         ASSERT_TRUE(QDir().mkpath(program()));
         if (row.fileBesideProgram) {
@@ -121,15 +121,14 @@ TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SettingsLocationTest,
-    testing::Values(TLocationCase { "WritableProgramFolder", true, true, false, false, true, true },
-        TLocationCase { "WritableProgramFolderIgnoresConfig", true, true, true, true, true, true },
-        TLocationCase { "MissingProgramFolder", false, false, false, false, false, false },
-        TLocationCase {
-            "ReadOnlyProgramFolderWithoutFile", true, false, false, false, false, false },
-        TLocationCase { "ReadOnlyProgramFolderWithItsFile", true, false, true, false, true, false },
-        TLocationCase {
+    testing::Values(LocationRow { "WritableProgramFolder", true, true, false, false, true, true },
+        LocationRow { "WritableProgramFolderIgnoresConfig", true, true, true, true, true, true },
+        LocationRow { "MissingProgramFolder", false, false, false, false, false, false },
+        LocationRow { "ReadOnlyProgramFolderWithoutFile", true, false, false, false, false, false },
+        LocationRow { "ReadOnlyProgramFolderWithItsFile", true, false, true, false, true, false },
+        LocationRow {
             "ReadOnlyProgramFolderOnceWrittenToConfig", true, false, true, true, false, false }),
-    [](const testing::TestParamInfo<TLocationCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LocationRow> &info) { return std::string(info.param.name); });
 
 // Root could write into /usr/bin; an installed program still keeps out, and
 // reads nothing that may lie beside it.

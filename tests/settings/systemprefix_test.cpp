@@ -2,19 +2,25 @@
 #include "systemprefix.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace zindle {
 
 namespace {
 
-struct TPrefixCase
+struct PrefixRow
 {
     const char *name;
     const char16_t *path;
     bool underPrefix;
 };
 
-class SystemPrefixTest : public testing::TestWithParam<TPrefixCase>
+void PrintTo(const PrefixRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SystemPrefixTest : public testing::TestWithParam<PrefixRow>
 {
 };
 
@@ -24,21 +30,21 @@ TEST_P(SystemPrefixTest, TellsSystemFoldersFromTheUsers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SystemPrefixTest,
-    testing::Values(TPrefixCase { "UsrBin", u"/usr/bin", true },
-        TPrefixCase { "UsrItself", u"/usr", true },
-        TPrefixCase { "UsrLocalBin", u"/usr/local/bin", true },
-        TPrefixCase { "OptPackage", u"/opt/zindle/bin", true },
-        TPrefixCase { "TrailingSlash", u"/opt/", true },
-        TPrefixCase { "DotDotIntoUsr", u"/home/ann/../../usr/bin", true },
-        TPrefixCase { "DotDotOutOfUsr", u"/usr/../home/ann/zindle", false },
-        TPrefixCase { "SameStartUsrx", u"/usrx/bin", false },
-        TPrefixCase { "SameStartOptional", u"/optional/zindle", false },
-        TPrefixCase { "HomeFolder", u"/home/ann/zindle", false },
-        TPrefixCase { "BuildFolder", u"/work/zindle/build/release/bin", false },
-        TPrefixCase { "UsrFurtherDown", u"/home/ann/usr/bin", false },
-        TPrefixCase { "Root", u"/", false }, TPrefixCase { "Relative", u"usr/bin", false },
-        TPrefixCase { "Empty", u"", false }),
-    [](const testing::TestParamInfo<TPrefixCase> &info) { return std::string(info.param.name); });
+    testing::Values(PrefixRow { "UsrBin", u"/usr/bin", true },
+        PrefixRow { "UsrItself", u"/usr", true },
+        PrefixRow { "UsrLocalBin", u"/usr/local/bin", true },
+        PrefixRow { "OptPackage", u"/opt/zindle/bin", true },
+        PrefixRow { "TrailingSlash", u"/opt/", true },
+        PrefixRow { "DotDotIntoUsr", u"/home/ann/../../usr/bin", true },
+        PrefixRow { "DotDotOutOfUsr", u"/usr/../home/ann/zindle", false },
+        PrefixRow { "SameStartUsrx", u"/usrx/bin", false },
+        PrefixRow { "SameStartOptional", u"/optional/zindle", false },
+        PrefixRow { "HomeFolder", u"/home/ann/zindle", false },
+        PrefixRow { "BuildFolder", u"/work/zindle/build/release/bin", false },
+        PrefixRow { "UsrFurtherDown", u"/home/ann/usr/bin", false },
+        PrefixRow { "Root", u"/", false }, PrefixRow { "Relative", u"usr/bin", false },
+        PrefixRow { "Empty", u"", false }),
+    [](const testing::TestParamInfo<PrefixRow> &info) { return std::string(info.param.name); });
 
 } // namespace
 

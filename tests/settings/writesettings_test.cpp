@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -163,6 +168,105 @@ TEST_F(WriteSettingsTest, RefusedWriteKeepsOldFile)
         QStringList { u"ZoroDad.ini"_s })
         << "the half-written copy must not stay behind";
 }
+
+// ------------------------------------------------------------ links
+
+struct SettingsLinkRow
+{
+    const char *name;
+    // Makes ZoroDad.ini in folder a link or a second name; false when the
+    // machine does not allow it.
+    std::function<bool(const QString &folder)> prepare;
+    // Empty when the settings are written through the name; else the end of
+    // the error's message, "%1" standing for the folder.
+    QString refusal;
+    // The file whose content the write replaces, or that must stay as it
+    // was when the write is refused.
+    QString target;
+};
+
+void PrintTo(const SettingsLinkRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SettingsLinkTest : public testing::TestWithParam<SettingsLinkRow>
+{
+protected:
+    QTemporaryDir folder;
+};
+
+// The content of a regular file; a named pipe is never opened, which would
+// wait for a writer.
+QByteArray contentOf(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return "(no regular file)";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeOld(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("[ZoroDad]\nFontSize=20\n") > 0;
+}
+
+TEST_P(SettingsLinkTest, WritesOnlyARegularFileInItsOwnFolder)
+{
+    const SettingsLinkRow &row = GetParam();
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"elsewhere"_s));
+    ASSERT_TRUE(row.prepare(folder.path()));
+    const QString settingsPath = folder.filePath(u"ZoroDad.ini"_s);
+    const QString target = folder.filePath(row.target);
+    const QByteArray before = contentOf(target);
+
+    try {
+        writeSettings(settingsPath, kExample);
+        EXPECT_TRUE(row.refusal.isEmpty()) << "written";
+        EXPECT_EQ(contentOf(target), kExampleText);
+    } catch (const EFileWriteError &error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_FALSE(row.refusal.isEmpty()) << message.toStdString();
+        EXPECT_EQ(message,
+            u"Unable to write to %1: %2"_s.arg(
+                settingsPath, QString(row.refusal).replace(u"%1"_s, folder.path())));
+        EXPECT_EQ(contentOf(target), before);
+    }
+    EXPECT_EQ(QFileInfo(settingsPath).isSymLink(), row.name != std::string("HardLinkedFile"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteSettings, SettingsLinkTest,
+    testing::Values(SettingsLinkRow { "LinkToAFileInItsFolder",
+                        [](const QString &folder) {
+                            return writeOld(folder + u"/main.ini"_s)
+                                && QFile::link(u"main.ini"_s, folder + u"/ZoroDad.ini"_s);
+                        },
+                        {}, u"main.ini"_s },
+        SettingsLinkRow { "LinkIntoAnotherFolder",
+            [](const QString &folder) {
+                return writeOld(folder + u"/elsewhere/ZoroDad.ini"_s)
+                    && QFile::link(u"elsewhere/ZoroDad.ini"_s, folder + u"/ZoroDad.ini"_s);
+            },
+            u"it links to \"%1/elsewhere/ZoroDad.ini\", outside its own folder"_s,
+            u"elsewhere/ZoroDad.ini"_s },
+        SettingsLinkRow { "LinkToNamedPipe",
+            [](const QString &folder) {
+                return ::mkfifo(QFile::encodeName(folder + u"/pipe"_s).constData(), 0644) == 0
+                    && QFile::link(u"pipe"_s, folder + u"/ZoroDad.ini"_s);
+            },
+            u"it links to \"%1/pipe\", which is a named pipe"_s, u"pipe"_s },
+        SettingsLinkRow { "HardLinkedFile",
+            [](const QString &folder) {
+                return writeOld(folder + u"/ZoroDad.ini"_s)
+                    && ::link(QFile::encodeName(folder + u"/ZoroDad.ini"_s).constData(),
+                           QFile::encodeName(folder + u"/elsewhere/ZoroDad.ini"_s).constData())
+                    == 0;
+            },
+            u"it is one of 2 names of the same file (hard links), which a new file would part"_s,
+            u"elsewhere/ZoroDad.ini"_s }),
+    [](const testing::TestParamInfo<SettingsLinkRow> &info) { return info.param.name; });
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "messageboxes.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace zindle {
@@ -10,14 +11,19 @@ using namespace zindle::test;
 
 namespace {
 
-struct TFullStopCase
+struct FullStopRow
 {
     const char *name;
     const char16_t *message;
     const char16_t *shown;
 };
 
-class ErrorBoxTextTest : public testing::TestWithParam<TFullStopCase>
+void PrintTo(const FullStopRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ErrorBoxTextTest : public testing::TestWithParam<FullStopRow>
 {
 };
 
@@ -28,20 +34,20 @@ TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersThatSortAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
-    testing::Values(TFullStopCase { "Letter", u"'' is not a valid integer value",
+    testing::Values(FullStopRow { "Letter", u"'' is not a valid integer value",
                         u"'' is not a valid integer value." },
-        TFullStopCase {
+        FullStopRow {
             "Quote", u"'x' is not a valid integer value'", u"'x' is not a valid integer value'" },
-        TFullStopCase { "Digit", u"Error 42", u"Error 42." },
-        TFullStopCase { "FullStop", u"Done.", u"Done." },
-        TFullStopCase { "Question", u"Really?", u"Really?." },
-        TFullStopCase { "Exclamation", u"Stop!", u"Stop!" },
-        TFullStopCase { "Parenthesis", u"(see above)", u"(see above)" },
-        TFullStopCase { "Slash", u"path/", u"path/." },
-        TFullStopCase { "Space", u"trailing ", u"trailing " },
-        TFullStopCase { "NonAscii", u"Gr\u00fc\u00dfe", u"Gr\u00fc\u00dfe." },
-        TFullStopCase { "Empty", u"", u"" }),
-    [](const testing::TestParamInfo<TFullStopCase> &info) { return std::string(info.param.name); });
+        FullStopRow { "Digit", u"Error 42", u"Error 42." },
+        FullStopRow { "FullStop", u"Done.", u"Done." },
+        FullStopRow { "Question", u"Really?", u"Really?." },
+        FullStopRow { "Exclamation", u"Stop!", u"Stop!" },
+        FullStopRow { "Parenthesis", u"(see above)", u"(see above)" },
+        FullStopRow { "Slash", u"path/", u"path/." },
+        FullStopRow { "Space", u"trailing ", u"trailing " },
+        FullStopRow { "NonAscii", u"Gr\u00fc\u00dfe", u"Gr\u00fc\u00dfe." },
+        FullStopRow { "Empty", u"", u"" }),
+    [](const testing::TestParamInfo<FullStopRow> &info) { return std::string(info.param.name); });
 
 TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
 {

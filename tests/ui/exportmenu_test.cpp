@@ -217,7 +217,7 @@ TEST_F(ExportMenuTest, CtrlShiftCWithoutASelectionLeavesTheClipboardAsItWas)
     EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
 }
 
-struct TChoiceRow
+struct ChoiceRow
 {
     const char *name;
     QString filter;
@@ -229,12 +229,12 @@ struct TChoiceRow
     QByteArray head;
 };
 
-void PrintTo(const TChoiceRow &row, std::ostream *out)
+void PrintTo(const ChoiceRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class ExportChoiceTest : public ExportMenuTest, public testing::WithParamInterface<TChoiceRow>
+class ExportChoiceTest : public ExportMenuTest, public testing::WithParamInterface<ChoiceRow>
 {
 };
 
@@ -259,17 +259,16 @@ TEST_P(ExportChoiceTest, CtrlSWritesTheWholeTextInTheChosenFormat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ExportChoiceTest,
-    testing::Values(
-        TChoiceRow { "PdfByFilter", u"PDF (*.pdf)"_s, u"text"_s, u"text.pdf"_s, "%PDF" },
-        TChoiceRow { "PngByFilter", u"PNG (*.png)"_s, u"text"_s, u"text.png"_s, "\x89PNG" },
-        TChoiceRow { "SvgByFilter", u"SVG (*.svg)"_s, u"text"_s, u"text.svg"_s, "<?xml" },
-        TChoiceRow { "RtfByFilter", u"RTF (*.rtf)"_s, u"text"_s, u"text.rtf"_s, "{\\rtf1" },
-        TChoiceRow { "HtmlByFilter", u"HTML (*.html *.htm)"_s, u"text"_s, u"text.html"_s, "<" },
-        TChoiceRow { "OtherExtensionTakesTheFilters", u"PDF (*.pdf)"_s, u"text.v2"_s,
+    testing::Values(ChoiceRow { "PdfByFilter", u"PDF (*.pdf)"_s, u"text"_s, u"text.pdf"_s, "%PDF" },
+        ChoiceRow { "PngByFilter", u"PNG (*.png)"_s, u"text"_s, u"text.png"_s, "\x89PNG" },
+        ChoiceRow { "SvgByFilter", u"SVG (*.svg)"_s, u"text"_s, u"text.svg"_s, "<?xml" },
+        ChoiceRow { "RtfByFilter", u"RTF (*.rtf)"_s, u"text"_s, u"text.rtf"_s, "{\\rtf1" },
+        ChoiceRow { "HtmlByFilter", u"HTML (*.html *.htm)"_s, u"text"_s, u"text.html"_s, "<" },
+        ChoiceRow { "OtherExtensionTakesTheFilters", u"PDF (*.pdf)"_s, u"text.v2"_s,
             u"text.v2.pdf"_s, "%PDF" },
-        TChoiceRow {
+        ChoiceRow {
             "ExtensionWinsOverFilter", u"PDF (*.pdf)"_s, u"text.rtf"_s, u"text.rtf"_s, "{\\rtf1" }),
-    [](const testing::TestParamInfo<TChoiceRow> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ChoiceRow> &info) { return info.param.name; });
 
 // A bare name gets its extension after the dialog has closed, so the dialog
 // never asked about the file of that name; the window asks instead.
@@ -425,7 +424,9 @@ TEST_P(ExportCancelTest, CancelLeavesTheEarlierFileAsItWasAndNoOther)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     }
-    editor->setPlainText(wordsOfLength(100000));
+    // Long enough that drawing the PDF outlasts the progress strip's delay
+    // on a fast machine too.
+    editor->setPlainText(wordsOfLength(400000));
     // The save dialog asks before it lets the earlier file be replaced.
     TMessageBoxes replace({ QMessageBox::Yes });
     TSaveDialogAnswer answer(GetParam().filter, path);

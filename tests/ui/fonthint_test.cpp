@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace zindle {
 
@@ -26,7 +27,7 @@ using namespace Qt::StringLiterals;
 const int kSystemList = 1;
 const int kSelectedList = 2;
 
-struct THintCase
+struct HintRow
 {
     const char *name;
     const int *list; // null: the pointer is over some other control
@@ -38,13 +39,18 @@ struct THintCase
     bool keepsLastPlace;
 };
 
-class FontHintDecisionTest : public testing::TestWithParam<THintCase>
+void PrintTo(const HintRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FontHintDecisionTest : public testing::TestWithParam<HintRow>
 {
 };
 
 TEST_P(FontHintDecisionTest, DecidesWhetherAndWhereTheHintShows)
 {
-    const THintCase &row = GetParam();
+    const HintRow &row = GetParam();
     const QPoint lastPlace(300, 400);
     const QPoint newPlace(120, 240);
     const TFontHintMemory before { row.lastList, row.lastRow, lastPlace };
@@ -73,21 +79,21 @@ TEST_P(FontHintDecisionTest, DecidesWhetherAndWhereTheHintShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, FontHintDecisionTest,
-    testing::Values(THintCase { "FifteenPixelsRightOfTextShows", &kSystemList, 3, 15, nullptr, -1,
-                        true, false },
-        THintCase { "TwentyPixelsRightOfTextShows", &kSystemList, 3, 20, nullptr, -1, true, false },
-        THintCase { "TwentyFivePixelsRightOfTextRefused", &kSystemList, 3, 25, &kSystemList, 2,
-            false, false },
-        THintCase { "OnTheTextShows", &kSelectedList, 0, -40, nullptr, -1, true, false },
-        THintCase { "BelowTheLastRowRefused", &kSystemList, -1, 0, &kSystemList, 1, false, false },
-        THintCase { "NotAListRefused", nullptr, 3, 0, &kSystemList, 3, false, false },
-        THintCase {
+    testing::Values(
+        HintRow { "FifteenPixelsRightOfTextShows", &kSystemList, 3, 15, nullptr, -1, true, false },
+        HintRow { "TwentyPixelsRightOfTextShows", &kSystemList, 3, 20, nullptr, -1, true, false },
+        HintRow { "TwentyFivePixelsRightOfTextRefused", &kSystemList, 3, 25, &kSystemList, 2, false,
+            false },
+        HintRow { "OnTheTextShows", &kSelectedList, 0, -40, nullptr, -1, true, false },
+        HintRow { "BelowTheLastRowRefused", &kSystemList, -1, 0, &kSystemList, 1, false, false },
+        HintRow { "NotAListRefused", nullptr, 3, 0, &kSystemList, 3, false, false },
+        HintRow {
             "FirstHintOnRowZeroShowsAtThePointer", &kSystemList, 0, 0, nullptr, -1, true, false },
-        THintCase { "SameRowKeepsItsPlace", &kSystemList, 4, 0, &kSystemList, 4, true, true },
-        THintCase { "OtherRowMovesToThePointer", &kSystemList, 5, 0, &kSystemList, 4, true, false },
-        THintCase { "SameRowOfTheOtherListMovesToThePointer", &kSelectedList, 4, 0, &kSystemList, 4,
+        HintRow { "SameRowKeepsItsPlace", &kSystemList, 4, 0, &kSystemList, 4, true, true },
+        HintRow { "OtherRowMovesToThePointer", &kSystemList, 5, 0, &kSystemList, 4, true, false },
+        HintRow { "SameRowOfTheOtherListMovesToThePointer", &kSelectedList, 4, 0, &kSystemList, 4,
             true, false }),
-    [](const testing::TestParamInfo<THintCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<HintRow> &info) { return std::string(info.param.name); });
 
 TEST(WrapHintTextTest, BreaksAtSpacesWithinTheWidthAndKeepsLongWordsWhole)
 {

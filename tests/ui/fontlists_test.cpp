@@ -1,5 +1,5 @@
-// The two font lists: their rows, the moves by ">>" and "<<", and the drag
-// rules.
+// The two font lists: their rows, the moves by ">>" and "<<", by keys and
+// double-clicks, and the drag rules.
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "mainwindowfixture.h"
@@ -9,9 +9,11 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMimeData>
+#include <QStringView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <ostream>
 
@@ -66,7 +68,7 @@ protected:
 
 // ---------------------------------------------------------------- moves
 
-struct TMoveCase
+struct MoveRow
 {
     const char *name;
     const char *system;
@@ -78,13 +80,18 @@ struct TMoveCase
     bool moves;
 };
 
-class MoveButtonTest : public FontListsTest, public testing::WithParamInterface<TMoveCase>
+void PrintTo(const MoveRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MoveButtonTest : public FontListsTest, public testing::WithParamInterface<MoveRow>
 {
 };
 
 TEST_P(MoveButtonTest, ButtonMovesTheSelectedRowsToTheirSortedPlaces)
 {
-    const TMoveCase &row = GetParam();
+    const MoveRow &row = GetParam();
     fill(row.system, row.selected, row.selectedRows);
     QTest::mouseClick(controlOf<QToolButton>(*window, row.button), Qt::LeftButton);
 
@@ -95,32 +102,180 @@ TEST_P(MoveButtonTest, ButtonMovesTheSelectedRowsToTheirSortedPlaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MoveButtonTest,
-    testing::Values(TMoveCase { "RightOne", "Alpha,Beta,Gamma", "", "Beta", "spdRight",
-                        "Alpha,Gamma", "Beta", true },
-        TMoveCase { "RightThreeAtOnceArriveSorted", "alpha,Beta,delta,Echo,gamma",
-            "Charlie,Foxtrot", "alpha,delta,gamma", "spdRight", "Beta,Echo",
-            "alpha,Charlie,delta,Foxtrot,gamma", true },
-        TMoveCase { "LeftOne", "Alpha,Gamma", "beta,Delta", "beta", "spdLeft", "Alpha,beta,Gamma",
+    testing::Values(MoveRow { "RightOne", "Alpha,Beta,Gamma", "", "Beta", "spdRight", "Alpha,Gamma",
+                        "Beta", true },
+        MoveRow { "RightThreeAtOnceArriveSorted", "alpha,Beta,delta,Echo,gamma", "Charlie,Foxtrot",
+            "alpha,delta,gamma", "spdRight", "Beta,Echo", "alpha,Charlie,delta,Foxtrot,gamma",
+            true },
+        MoveRow { "LeftOne", "Alpha,Gamma", "beta,Delta", "beta", "spdLeft", "Alpha,beta,Gamma",
             "Delta", true },
-        TMoveCase { "LeftAll", "Beta", "Alpha,Gamma", "Alpha,Gamma", "spdLeft", "Alpha,Beta,Gamma",
+        MoveRow { "LeftAll", "Beta", "Alpha,Gamma", "Alpha,Gamma", "spdLeft", "Alpha,Beta,Gamma",
             "", true },
-        TMoveCase { "RightNothingSelected", "Alpha,Beta", "Gamma", "", "spdRight", "Alpha,Beta",
+        MoveRow { "RightNothingSelected", "Alpha,Beta", "Gamma", "", "spdRight", "Alpha,Beta",
             "Gamma", false },
-        TMoveCase { "LeftNothingSelected", "Alpha", "Beta,Gamma", "", "spdLeft", "Alpha",
+        MoveRow { "LeftNothingSelected", "Alpha", "Beta,Gamma", "", "spdLeft", "Alpha",
             "Beta,Gamma", false },
-        TMoveCase { "RightFromEmptyList", "", "Alpha", "Alpha", "spdRight", "", "Alpha", false },
-        TMoveCase { "LeftOnlyMovesItsOwnSelection", "Alpha,Beta", "Gamma", "Alpha,Gamma", "spdLeft",
+        MoveRow { "RightFromEmptyList", "", "Alpha", "Alpha", "spdRight", "", "Alpha", false },
+        MoveRow { "LeftOnlyMovesItsOwnSelection", "Alpha,Beta", "Gamma", "Alpha,Gamma", "spdLeft",
             "Alpha,Beta,Gamma", "", true },
-        TMoveCase { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
+        MoveRow { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
             "Alpha,Alpha", true }),
-    [](const testing::TestParamInfo<TMoveCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoveRow> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- move keys
+
+struct TMoveKeyCase
+{
+    const char *name;
+    // The list the key is pressed in: "system" or "selected".
+    const char *list;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *selectedRows;
+    const char *systemAfter;
+    const char *selectedAfter;
+    bool moves;
+};
+
+void PrintTo(const TMoveKeyCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MoveKeyTest : public FontListsTest, public testing::WithParamInterface<TMoveKeyCase>
+{
+};
+
+// The move buttons take no focus: the keyboard moves fonts with the lists'
+// own keys, each list's towards the other.
+TEST_P(MoveKeyTest, KeyMovesTheSelectedRowsOfTheFocusedList)
+{
+    const TMoveKeyCase &row = GetParam();
+    fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
+    TFontListBox *list = QByteArray(row.list) == "system" ? system : selected;
+    QApplication::setActiveWindow(window.get());
+    list->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+
+    QTest::keyClick(list, row.key, row.modifiers);
+
+    EXPECT_EQ(system->names(), split(row.systemAfter));
+    EXPECT_EQ(selected->names(), split(row.selectedAfter));
+    EXPECT_EQ(selectedRowCount(), row.moves ? 0 : split(row.selectedRows).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MoveKeyTest,
+    testing::Values(TMoveKeyCase { "RightAddsFromTheSystemList", "system", Qt::Key_Right,
+                        Qt::NoModifier, "Alpha,kilo", "Gamma", "Alpha,beta,Delta,kilo", true },
+        TMoveKeyCase { "InsertAddsFromTheSystemList", "system", Qt::Key_Insert, Qt::NoModifier,
+            "Gamma", "Alpha,kilo", "beta,Delta,Gamma", true },
+        TMoveKeyCase { "KeypadInsertAdds", "system", Qt::Key_Insert, Qt::KeypadModifier, "Gamma",
+            "Alpha,kilo", "beta,Delta,Gamma", true },
+        TMoveKeyCase { "LeftRemovesFromTheSelectedList", "selected", Qt::Key_Left, Qt::NoModifier,
+            "Delta", "Alpha,Delta,Gamma,kilo", "beta", true },
+        TMoveKeyCase { "DeleteRemovesFromTheSelectedList", "selected", Qt::Key_Delete,
+            Qt::NoModifier, "beta,Delta", "Alpha,beta,Delta,Gamma,kilo", "", true },
+        // Each list's keys point away from it only.
+        TMoveKeyCase { "LeftInTheSystemListMovesNothing", "system", Qt::Key_Left, Qt::NoModifier,
+            "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "RightInTheSelectedListMovesNothing", "selected", Qt::Key_Right,
+            Qt::NoModifier, "beta", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "CtrlRightMovesNothing", "system", Qt::Key_Right, Qt::ControlModifier,
+            "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
+        TMoveKeyCase { "NothingSelectedNothingMoves", "system", Qt::Key_Insert, Qt::NoModifier, "",
+            "Alpha,Gamma,kilo", "beta,Delta", false }),
+    [](const testing::TestParamInfo<TMoveKeyCase> &info) { return std::string(info.param.name); });
+
+struct TDoubleClickCase
+{
+    const char *name;
+    const char *list;
+    const char *clicked;
+    const char *selectedRows;
+    const char *systemAfter;
+    const char *selectedAfter;
+};
+
+void PrintTo(const TDoubleClickCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DoubleClickTest : public FontListsTest, public testing::WithParamInterface<TDoubleClickCase>
+{
+};
+
+TEST_P(DoubleClickTest, DoubleClickMovesTheRowClickedToTheOtherList)
+{
+    const TDoubleClickCase &row = GetParam();
+    fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
+    TFontListBox *list = QByteArray(row.list) == "system" ? system : selected;
+    list->doItemsLayout();
+    const int clicked = list->indexOfName(QString::fromLatin1(row.clicked));
+    ASSERT_GE(clicked, 0);
+    const QPoint at = list->visualItemRect(list->item(clicked)).center();
+
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+
+    EXPECT_EQ(system->names(), split(row.systemAfter));
+    EXPECT_EQ(selected->names(), split(row.selectedAfter));
+    EXPECT_EQ(selectedRowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mouse, DoubleClickTest,
+    testing::Values(TDoubleClickCase { "SystemRowIsAdded", "system", "Gamma", "", "Alpha,kilo",
+                        "beta,Delta,Gamma" },
+        TDoubleClickCase {
+            "SelectedRowIsRemoved", "selected", "beta", "", "Alpha,beta,Gamma,kilo", "Delta" },
+        // Only the row clicked goes, whatever was selected before.
+        TDoubleClickCase { "OtherSelectedRowsStay", "system", "kilo", "Alpha,Gamma", "Alpha,Gamma",
+            "beta,Delta,kilo" }),
+    [](const testing::TestParamInfo<TDoubleClickCase> &info) {
+        return std::string(info.param.name);
+    });
+
+struct TMoveHintCase
+{
+    const char *name;
+    const char *button;
+    const char16_t *does;
+    std::vector<Qt::Key> keys;
+};
+
+void PrintTo(const TMoveHintCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MoveHintTest : public FontListsTest, public testing::WithParamInterface<TMoveHintCase>
+{
+};
+
+// The keys are shown where a mouse user looks for them.
+TEST_P(MoveHintTest, ButtonHintSaysWhatItDoesAndNamesItsKeys)
+{
+    const TMoveHintCase &row = GetParam();
+    const QString hint = controlOf<QToolButton>(*window, row.button)->toolTip();
+    EXPECT_TRUE(hint.startsWith(QString::fromUtf16(row.does))) << qPrintable(hint);
+    for (const Qt::Key key : row.keys) {
+        const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
+        EXPECT_TRUE(hint.contains(keyName)) << qPrintable(hint) << " lacks " << qPrintable(keyName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MoveHintTest,
+    testing::Values(TMoveHintCase { "Add", "spdRight", u"Add to selected fonts",
+                        { Qt::Key_Right, Qt::Key_Insert } },
+        TMoveHintCase {
+            "Remove", "spdLeft", u"Remove from selected fonts", { Qt::Key_Left, Qt::Key_Delete } }),
+    [](const testing::TestParamInfo<TMoveHintCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- drag rules
 
 enum class TDragFrom { System, Selected, OtherWidget, Nothing };
 enum class TDropOn { System, Selected };
 
-struct TDragCase
+struct DragRow
 {
     const char *name;
     TDragFrom from;
@@ -132,13 +287,18 @@ struct TDragCase
     bool moves;
 };
 
-class DragRuleTest : public FontListsTest, public testing::WithParamInterface<TDragCase>
+void PrintTo(const DragRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DragRuleTest : public FontListsTest, public testing::WithParamInterface<DragRow>
 {
 };
 
 TEST_P(DragRuleTest, ListAcceptsOnlyTheOtherListAndMovesTheDragSourcesSelection)
 {
-    const TDragCase &row = GetParam();
+    const DragRow &row = GetParam();
     fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
     QWidget other;
     QObject *source = nullptr;
@@ -168,24 +328,24 @@ TEST_P(DragRuleTest, ListAcceptsOnlyTheOtherListAndMovesTheDragSourcesSelection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragRuleTest,
-    testing::Values(TDragCase { "SystemToSelected", TDragFrom::System, TDropOn::Selected,
+    testing::Values(DragRow { "SystemToSelected", TDragFrom::System, TDropOn::Selected,
                         "Alpha,kilo", true, "Gamma", "Alpha,beta,Delta,kilo", true },
-        TDragCase { "SelectedToSystem", TDragFrom::Selected, TDropOn::System, "Delta", true,
+        DragRow { "SelectedToSystem", TDragFrom::Selected, TDropOn::System, "Delta", true,
             "Alpha,Delta,Gamma,kilo", "beta", true },
-        TDragCase { "SystemOntoItself", TDragFrom::System, TDropOn::System, "Alpha", false,
+        DragRow { "SystemOntoItself", TDragFrom::System, TDropOn::System, "Alpha", false,
             "Alpha,Gamma,kilo", "beta,Delta", false },
-        TDragCase { "SelectedOntoItself", TDragFrom::Selected, TDropOn::Selected, "beta", false,
+        DragRow { "SelectedOntoItself", TDragFrom::Selected, TDropOn::Selected, "beta", false,
             "Alpha,Gamma,kilo", "beta,Delta", false },
         // Only the drag source's selection moves, not the target's.
-        TDragCase { "OnlyTheSourceSelectionMoves", TDragFrom::System, TDropOn::Selected,
+        DragRow { "OnlyTheSourceSelectionMoves", TDragFrom::System, TDropOn::Selected,
             "Gamma,Delta", true, "Alpha,kilo", "beta,Delta,Gamma", true },
-        TDragCase { "FromEmptyAreaWithNothingSelected", TDragFrom::System, TDropOn::Selected, "",
+        DragRow { "FromEmptyAreaWithNothingSelected", TDragFrom::System, TDropOn::Selected, "",
             true, "Alpha,Gamma,kilo", "beta,Delta", false },
-        TDragCase { "FromAnotherWidget", TDragFrom::OtherWidget, TDropOn::Selected, "Alpha", true,
+        DragRow { "FromAnotherWidget", TDragFrom::OtherWidget, TDropOn::Selected, "Alpha", true,
             "Alpha,Gamma,kilo", "beta,Delta", false },
-        TDragCase { "FromOutsideTheProgram", TDragFrom::Nothing, TDropOn::System, "beta", true,
+        DragRow { "FromOutsideTheProgram", TDragFrom::Nothing, TDropOn::System, "beta", true,
             "Alpha,Gamma,kilo", "beta,Delta", false }),
-    [](const testing::TestParamInfo<TDragCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DragRow> &info) { return std::string(info.param.name); });
 
 // A drop delivered as the platform delivers it. Offscreen there is no drag
 // in progress, so the drop carries no source, as one from another program.
@@ -278,7 +438,7 @@ TEST_F(FontListsTest, RowIsDrawnInItsOwnFaceAndTheSelectedRowHighlighted)
     EXPECT_TRUE(inked);
 }
 
-struct TRowFaceCase
+struct RowFaceRow
 {
     const char *name;
     const char16_t *row;
@@ -286,12 +446,12 @@ struct TRowFaceCase
     const char16_t *family;
 };
 
-void PrintTo(const TRowFaceCase &row, std::ostream *out)
+void PrintTo(const RowFaceRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class RowFaceTest : public FontListsTest, public testing::WithParamInterface<TRowFaceCase>
+class RowFaceTest : public FontListsTest, public testing::WithParamInterface<RowFaceRow>
 {
 };
 
@@ -300,7 +460,7 @@ class RowFaceTest : public FontListsTest, public testing::WithParamInterface<TRo
 // face's text.
 TEST_P(RowFaceTest, RowIsDrawnInItsFamilyOrTheDefaultFace)
 {
-    const TRowFaceCase &row = GetParam();
+    const RowFaceRow &row = GetParam();
     const auto *delegate = static_cast<TFontRowDelegate *>(selected->itemDelegate());
     const QString name = QString::fromUtf16(row.row);
     const QFont face = delegate->rowFont(name);
@@ -319,13 +479,71 @@ TEST_P(RowFaceTest, RowIsDrawnInItsFamilyOrTheDefaultFace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RowFaceTest,
-    testing::Values(TRowFaceCase { "InstalledFamily", u"DejaVu Serif", u"DejaVu Serif" },
-        TRowFaceCase { "InstalledFamilyInOtherCase", u"dejavu serif", u"DejaVu Serif" },
-        TRowFaceCase { "NoSuchFamily", u"No Such Family Anywhere", u"" },
-        TRowFaceCase {
+    testing::Values(RowFaceRow { "InstalledFamily", u"DejaVu Serif", u"DejaVu Serif" },
+        RowFaceRow { "InstalledFamilyInOtherCase", u"dejavu serif", u"DejaVu Serif" },
+        RowFaceRow { "NoSuchFamily", u"No Such Family Anywhere", u"" },
+        RowFaceRow {
             "LongNameOfNoFamily", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", u"" },
-        TRowFaceCase { "EmptyName", u"", u"" }),
-    [](const testing::TestParamInfo<TRowFaceCase> &info) { return std::string(info.param.name); });
+        RowFaceRow { "EmptyName", u"", u"" }),
+    [](const testing::TestParamInfo<RowFaceRow> &info) { return std::string(info.param.name); });
+
+// A face that lacks a letter of its own name (a face for another script, a
+// symbol face) would show boxes: its row writes the name in the default face
+// and a sample in the face, after the name and on its baseline. Every row of
+// the real system list writes only characters its faces have.
+TEST_F(FontListsTest, EveryRowOfTheSystemListWritesOnlyCharactersItsFacesHave)
+{
+    const auto *delegate = static_cast<TFontRowDelegate *>(system->itemDelegate());
+    int sampled = 0;
+    for (const QString &name : system->names()) {
+        const TFontRowDelegate::TRowLook look = delegate->rowLook(name);
+        const QFont own = delegate->rowFont(name);
+        const QFontMetrics ownMetrics(own);
+        if (look.sample.isEmpty()) {
+            if (look.nameFont.family() != own.family())
+                continue;
+            for (const char32_t c : QStringView(name).toUcs4())
+                EXPECT_TRUE(QChar::isSpace(c) || ownMetrics.inFontUcs4(c))
+                    << qPrintable(name) << " lacks U+" << std::hex << quint32(c);
+            continue;
+        }
+        ++sampled;
+        EXPECT_EQ(look.nameFont.family(), QApplication::font().family()) << qPrintable(name);
+        EXPECT_EQ(look.nameFont.pointSize(), 16) << qPrintable(name);
+        for (const char32_t c : QStringView(look.sample).toUcs4())
+            EXPECT_TRUE(ownMetrics.inFontUcs4(c))
+                << qPrintable(name) << " lacks U+" << std::hex << quint32(c);
+        // The sample follows the name.
+        EXPECT_GT(delegate->textWidth(name), QFontMetrics(look.nameFont).horizontalAdvance(name))
+            << qPrintable(name);
+    }
+    std::cout << sampled << " of " << system->count() << " rows show a sample\n";
+}
+
+// The row that shows a sample is as high as the taller part of name and
+// sample above and below their common baseline, plus 2.
+TEST_F(FontListsTest, RowWithASampleHoldsBothFaces)
+{
+    const auto *delegate = static_cast<TFontRowDelegate *>(system->itemDelegate());
+    QString sampledName;
+    for (const QString &name : system->names()) {
+        if (!delegate->rowLook(name).sample.isEmpty()) {
+            sampledName = name;
+            break;
+        }
+    }
+    if (sampledName.isEmpty())
+        GTEST_SKIP() << "every installed face draws its own name";
+    const QFontMetrics nameMetrics(delegate->rowLook(sampledName).nameFont);
+    const QFontMetrics sampleMetrics(delegate->rowFont(sampledName));
+    fill("", "", "");
+    selected->addName(sampledName);
+    selected->doItemsLayout();
+    EXPECT_EQ(selected->visualItemRect(selected->item(0)).height(),
+        qMax(nameMetrics.ascent(), sampleMetrics.ascent())
+            + qMax(nameMetrics.descent(), sampleMetrics.descent()) + 2)
+        << qPrintable(sampledName);
+}
 
 TEST_F(FontListsTest, ListsUseTheSharedRowDelegate)
 {

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <sys/resource.h>
 #include <vector>
 
@@ -218,14 +219,19 @@ TEST_F(SettingsWindowTest, EmptiedBoxKeepsWindowOpenAndOldFile)
     EXPECT_TRUE(readFile().contains("MinFontSize=8\nFontSize=20\n"));
 }
 
-struct TRefusedCase
+struct RefusedRow
 {
     const char *name;
     QMessageBox::StandardButton answer;
     bool closes;
 };
 
-class RefusedWriteTest : public SettingsWindowTest, public testing::WithParamInterface<TRefusedCase>
+void PrintTo(const RefusedRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RefusedWriteTest : public SettingsWindowTest, public testing::WithParamInterface<RefusedRow>
 {
 };
 
@@ -253,9 +259,9 @@ TEST_P(RefusedWriteTest, ReportsAsksAndKeepsOldFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedWriteTest,
-    testing::Values(TRefusedCase { "YesCloses", QMessageBox::Yes, true },
-        TRefusedCase { "NoKeepsWindowOpen", QMessageBox::No, false }),
-    [](const testing::TestParamInfo<TRefusedCase> &info) { return std::string(info.param.name); });
+    testing::Values(RefusedRow { "YesCloses", QMessageBox::Yes, true },
+        RefusedRow { "NoKeepsWindowOpen", QMessageBox::No, false }),
+    [](const testing::TestParamInfo<RefusedRow> &info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -249,15 +250,20 @@ TEST_F(SizeFieldsTest, SameSizeDigitsUpToHundred)
     EXPECT_EQ(beeps.count(), 2);
 }
 
-struct RefusedKeyCase
+struct RefusedKeyRow
 {
     const char *name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
 
+void PrintTo(const RefusedKeyRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class SizeBoxRefusedKeyTest : public SizeFieldsTest,
-                              public testing::WithParamInterface<RefusedKeyCase>
+                              public testing::WithParamInterface<RefusedKeyRow>
 {
 };
 
@@ -272,7 +278,7 @@ TEST_P(SizeBoxRefusedKeyTest, BeepsAndLeavesTheBoxAlone)
     EXPECT_EQ(beeps.count(), 1);
 }
 
-const RefusedKeyCase kRefusedKeys[] = {
+const RefusedKeyRow kRefusedKeys[] = {
     { "CtrlC", Qt::Key_C, Qt::ControlModifier },
     { "CtrlV", Qt::Key_V, Qt::ControlModifier },
     { "CtrlX", Qt::Key_X, Qt::ControlModifier },
@@ -285,9 +291,7 @@ const RefusedKeyCase kRefusedKeys[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SizeBoxRefusedKeyTest, testing::ValuesIn(kRefusedKeys),
-    [](const testing::TestParamInfo<RefusedKeyCase> &info) {
-        return std::string(info.param.name);
-    });
+    [](const testing::TestParamInfo<RefusedKeyRow> &info) { return std::string(info.param.name); });
 
 TEST_F(SizeFieldsTest, CtrlVPastesNothing)
 {
@@ -309,23 +313,40 @@ TEST_F(SizeFieldsTest, EnterPressesUpdateAndInsertsNothing)
     EXPECT_EQ(txtFontSize->text(), u"10"_s);
 }
 
-TEST_F(SizeFieldsTest, RandomMaximumTypedBelowMinimumComesBackOnLeaving)
+// In random-size mode a box may hold a size out of its bounds while it is
+// typed; leaving the box brings it back.
+struct LeaveRow
 {
-    randomSizes();
-    typeOver(txtFontSize, "3");
-    EXPECT_EQ(txtFontSize->text(), u"3"_s);
-    leave(txtFontSize);
-    EXPECT_EQ(txtFontSize->text(), u"10"_s);
+    const char *name;
+    const char *box;
+    const char *typed;
+    const char16_t *afterLeaving;
+};
+
+void PrintTo(const LeaveRow &row, std::ostream *out)
+{
+    *out << row.name;
 }
 
-TEST_F(SizeFieldsTest, RandomMinimumBelowFiveRaisedOnLeaving)
+class LeaveBoxTest : public SizeFieldsTest, public testing::WithParamInterface<LeaveRow>
 {
+};
+
+TEST_P(LeaveBoxTest, RandomSizeTypedOutOfBoundsComesBackOnLeaving)
+{
+    const LeaveRow &row = GetParam();
     randomSizes();
-    typeOver(txtMinFont, "3");
-    EXPECT_EQ(txtMinFont->text(), u"3"_s);
-    leave(txtMinFont);
-    EXPECT_EQ(txtMinFont->text(), u"5"_s);
+    QLineEdit *box = qstrcmp(row.box, "txtMinFont") == 0 ? txtMinFont : txtFontSize;
+    typeOver(box, row.typed);
+    EXPECT_EQ(box->text(), QString::fromLatin1(row.typed));
+    leave(box);
+    EXPECT_EQ(box->text(), QString::fromUtf16(row.afterLeaving));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LeaveBoxTest,
+    testing::Values(LeaveRow { "MaximumBelowMinimum", "txtFontSize", "3", u"10" },
+        LeaveRow { "MinimumBelowFive", "txtMinFont", "3", u"5" }),
+    [](const testing::TestParamInfo<LeaveRow> &info) { return std::string(info.param.name); });
 
 TEST_F(SizeFieldsTest, RandomMinimumKeptToMaximumWhileTyping)
 {
@@ -429,7 +450,7 @@ TEST_F(SizeFieldsTest, MiddleClickPastesNothing)
 
 // ------------------------------------------------------------- spin steps
 
-struct SpinCase
+struct SpinRow
 {
     const char *name;
     bool random;
@@ -441,13 +462,18 @@ struct SpinCase
     const char *expectedMinFont;
 };
 
-class SpinStepTest : public SizeFieldsTest, public testing::WithParamInterface<SpinCase>
+void PrintTo(const SpinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SpinStepTest : public SizeFieldsTest, public testing::WithParamInterface<SpinRow>
 {
 };
 
 TEST_P(SpinStepTest, StepsWithinItsLimit)
 {
-    const SpinCase &c = GetParam();
+    const SpinRow &c = GetParam();
     txtFontSize->setText(QString::fromLatin1(c.fontSize));
     txtMinFont->setText(QString::fromLatin1(c.minFont));
     if (c.random)
@@ -458,7 +484,7 @@ TEST_P(SpinStepTest, StepsWithinItsLimit)
     EXPECT_EQ(QApplication::focusWidget(), window.get()) << "the window takes the focus";
 }
 
-const SpinCase kSpinCases[] = {
+const SpinRow kSpinCases[] = {
     { "SameUpAtHundredStays", false, "spnButton", true, "100", "10", "100", "10" },
     { "SameDownAtFiveStays", false, "spnButton", false, "5", "10", "5", "10" },
     { "SameUpFrom150", false, "spnButton", true, "150", "10", "100", "10" },
@@ -473,7 +499,7 @@ const SpinCase kSpinCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, SpinStepTest, testing::ValuesIn(kSpinCases),
-    [](const testing::TestParamInfo<SpinCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SpinRow> &info) { return std::string(info.param.name); });
 
 TEST_F(SizeFieldsTest, SpinPressLeavesTheFocusedBoxFirst)
 {
@@ -598,7 +624,7 @@ TEST(SpinButton, WithoutFocusControlStillClicks)
     EXPECT_EQ(downs.count(), 0);
 }
 
-struct TypedCase
+struct TypedRow
 {
     const char *name;
     Qt::Key key;
@@ -607,13 +633,18 @@ struct TypedCase
     std::optional<int> expected;
 };
 
-class TypedCharacterTest : public testing::TestWithParam<TypedCase>
+void PrintTo(const TypedRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TypedCharacterTest : public testing::TestWithParam<TypedRow>
 {
 };
 
 TEST_P(TypedCharacterTest, AsTheFilterSeesIt)
 {
-    const TypedCase &c = GetParam();
+    const TypedRow &c = GetParam();
     const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf16(c.text));
     const std::optional<quint8> typed = TNumericKeyFilter::typedCharacter(&event);
     ASSERT_EQ(typed.has_value(), c.expected.has_value());
@@ -622,7 +653,7 @@ TEST_P(TypedCharacterTest, AsTheFilterSeesIt)
     }
 }
 
-const TypedCase kTypedCases[] = {
+const TypedRow kTypedCases[] = {
     { "Digit", Qt::Key_5, Qt::NoModifier, u"5", '5' },
     { "KeypadDigit", Qt::Key_5, Qt::KeypadModifier, u"5", '5' },
     { "Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", 8 },
@@ -643,7 +674,7 @@ const TypedCase kTypedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedCharacterTest, testing::ValuesIn(kTypedCases),
-    [](const testing::TestParamInfo<TypedCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TypedRow> &info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -8,6 +8,9 @@
 #include "zindle.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -25,11 +28,15 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
+#include <cstring>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace zindle {
@@ -129,6 +136,23 @@ public:
             && !redo->isEnabled();
     }
 
+    // Handles events as the window's own loop does until done() holds, or
+    // the deadline passes. QTest::qWaitFor sleeps between its passes, which
+    // would let a long run take one step per sleep.
+    template<typename Done> bool runEventsUntil(Done done, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        // Wakes the loop now and then, also when no event comes.
+        QTimer tick;
+        tick.start(100);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
     // Starts a run over a long text and waits until it is under way.
     void startLongRun(qsizetype n = 50000)
     {
@@ -158,7 +182,7 @@ public:
 
 // ------------------------------------------------------ a run, end to end
 
-struct TRunCase
+struct RunRow
 {
     const char *name;
     const char16_t *lines;
@@ -168,20 +192,23 @@ struct TRunCase
     const char16_t *maxSize;
     const char16_t *minSize;
     const char16_t *expected;
+    // In cycle mode, the face of each character as its place in the list of
+    // chosen fonts: characters that are no blank move one place on.
+    const char *faces;
 };
 
-void PrintTo(const TRunCase &row, std::ostream *out)
+void PrintTo(const RunRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class StyledRunTest : public UpdateTest, public testing::WithParamInterface<TRunCase>
+class StyledRunTest : public UpdateTest, public testing::WithParamInterface<RunRow>
 {
 };
 
 TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
 {
-    const TRunCase &row = GetParam();
+    const RunRow &row = GetParam();
     if (!fontsReady())
         return;
     const QStringList fonts = useFonts->names();
@@ -204,11 +231,10 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(expected.size()));
     const std::vector<qsizetype> starts = graphemeStarts(expected);
-    quint32 cycleCount = 0;
+    if (row.cycle) {
+        ASSERT_EQ(std::strlen(row.faces), starts.size() - 1);
+    }
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
-        const QString character = expected.mid(starts[k], starts[k + 1] - starts[k]);
-        if (character != u" "_s)
-            ++cycleCount;
         const QTextCharFormat &first = formats[std::size_t(starts[k])];
         // A character is styled as one unit: all of its code units alike.
         for (qsizetype unit = starts[k] + 1; unit < starts[k + 1]; ++unit)
@@ -216,7 +242,7 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
         const QStringList families = first.fontFamilies().toStringList();
         ASSERT_EQ(families.size(), 1) << "character " << k;
         if (row.cycle)
-            EXPECT_EQ(families.front(), fonts.at(cycleCount % 3)) << "character " << k;
+            EXPECT_EQ(families.front(), fonts.at(row.faces[k] - '0')) << "character " << k;
         else
             EXPECT_TRUE(fonts.contains(families.front())) << "character " << k;
         const double size = first.fontPointSize();
@@ -230,38 +256,40 @@ TEST_P(StyledRunTest, TextIsPreparedAndEveryCharacterStyled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, StyledRunTest,
-    testing::Values(
-        TRunCase { "LinesJoined", u"ab\ncd", "rdoDontChange", true, true, u"17", u"6", u"abcd" },
-        TRunCase { "MixedCaseLineBreakStartsNoWord", u"hello\nworld", "rdoMixed", true, true, u"12",
-            u"12", u"Helloworld" },
-        TRunCase { "UpperCaseWithSpaces", u"ab cd\n ef", "rdoUpper", true, true, u"30", u"5",
-            u"AB CD EF" },
-        TRunCase { "MixedCaseNoBreakSpaceStartsNoWord", u"x\u00A0yz ab", "rdoMixed", true, true,
-            u"12", u"12", u"X\u00A0yz Ab" },
-        TRunCase { "LowerCaseEmptyLinesDropped", u"\nAb\n\nCD\n", "rdoLower", true, true, u"9",
-            u"9", u"abcd" },
-        TRunCase { "AccentAndEmojiAreOneCharacterEach", u"a\u0301b \U0001F600c", "rdoDontChange",
-            true, true, u"14", u"14", u"a\u0301b \U0001F600c" },
-        TRunCase { "RandomSizesBetweenMinAndMax", u"random sizes here", "rdoDontChange", true,
-            false, u"20", u"8", u"random sizes here" },
-        TRunCase { "RandomFontOrder", u"random fonts", "rdoDontChange", false, true, u"11", u"11",
-            u"random fonts" }),
-    [](const testing::TestParamInfo<TRunCase> &info) { return std::string(info.param.name); });
+    testing::Values(RunRow { "LinesJoined", u"ab\ncd", "rdoDontChange", true, true, u"17", u"6",
+                        u"abcd", "1201" },
+        RunRow { "MixedCaseLineBreakStartsNoWord", u"hello\nworld", "rdoMixed", true, true, u"12",
+            u"12", u"Helloworld", "1201201201" },
+        RunRow { "UpperCaseWithSpaces", u"ab cd\n ef", "rdoUpper", true, true, u"30", u"5",
+            u"AB CD EF", "12201120" },
+        RunRow { "MixedCaseNoBreakSpaceStartsNoWord", u"x\u00A0yz ab", "rdoMixed", true, true,
+            u"12", u"12", u"X\u00A0yz Ab", "1201120" },
+        RunRow { "LowerCaseEmptyLinesDropped", u"\nAb\n\nCD\n", "rdoLower", true, true, u"9", u"9",
+            u"abcd", "1201" },
+        RunRow { "UpperCaseAccentedLetters", u"crème brûlée,\nÄrger über Øl", "rdoUpper", true,
+            true, u"12", u"12", u"CRÈME BRÛLÉE,ÄRGER ÜBER ØL", "12012201201201201220120012" },
+        RunRow { "AccentAndEmojiAreOneCharacterEach", u"a\u0301b \U0001F600c", "rdoDontChange",
+            true, true, u"14", u"14", u"a\u0301b \U0001F600c", "12201" },
+        RunRow { "RandomSizesBetweenMinAndMax", u"random sizes here", "rdoDontChange", true, false,
+            u"20", u"8", u"random sizes here", "12012001201220120" },
+        RunRow { "RandomFontOrder", u"random fonts", "rdoDontChange", false, true, u"11", u"11",
+            u"random fonts", "" }),
+    [](const testing::TestParamInfo<RunRow> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- commands that do nothing
 
-struct TNoFontCase
+struct NoFontRow
 {
     const char *name;
     const char16_t *text;
 };
 
-void PrintTo(const TNoFontCase &row, std::ostream *out)
+void PrintTo(const NoFontRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class NoFontTest : public UpdateTest, public testing::WithParamInterface<TNoFontCase>
+class NoFontTest : public UpdateTest, public testing::WithParamInterface<NoFontRow>
 {
 };
 
@@ -283,21 +311,21 @@ TEST_P(NoFontTest, InformationDialogAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, NoFontTest,
-    testing::Values(TNoFontCase { "WithText", u"some text" }, TNoFontCase { "EmptyEditor", u"" }),
-    [](const testing::TestParamInfo<TNoFontCase> &info) { return std::string(info.param.name); });
+    testing::Values(NoFontRow { "WithText", u"some text" }, NoFontRow { "EmptyEditor", u"" }),
+    [](const testing::TestParamInfo<NoFontRow> &info) { return std::string(info.param.name); });
 
-struct TNothingCase
+struct NothingRow
 {
     const char *name;
     const char16_t *text;
 };
 
-void PrintTo(const TNothingCase &row, std::ostream *out)
+void PrintTo(const NothingRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<TNothingCase>
+class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<NothingRow>
 {
 };
 
@@ -317,11 +345,10 @@ TEST_P(NothingToStyleTest, NoMessageAndNoChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, NothingToStyleTest,
-    testing::Values(
-        TNothingCase { "EmptyEditor", u"" }, TNothingCase { "OnlyEmptyLines", u"\n\n\n" }),
-    [](const testing::TestParamInfo<TNothingCase> &info) { return std::string(info.param.name); });
+    testing::Values(NothingRow { "EmptyEditor", u"" }, NothingRow { "OnlyEmptyLines", u"\n\n\n" }),
+    [](const testing::TestParamInfo<NothingRow> &info) { return std::string(info.param.name); });
 
-struct TBadBoxCase
+struct BadBoxRow
 {
     const char *name;
     bool sameSize;
@@ -330,18 +357,18 @@ struct TBadBoxCase
     const char16_t *message;
 };
 
-void PrintTo(const TBadBoxCase &row, std::ostream *out)
+void PrintTo(const BadBoxRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<TBadBoxCase>
+class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<BadBoxRow>
 {
 };
 
 TEST_P(BadSizeBoxTest, ErrorBoxAndTheWindowStaysIdle)
 {
-    const TBadBoxCase &row = GetParam();
+    const BadBoxRow &row = GetParam();
     if (!fontsReady())
         return;
     control<QRadioButton>(row.sameSize ? "rdoSameSize" : "rdoRandSize")->click();
@@ -360,12 +387,12 @@ TEST_P(BadSizeBoxTest, ErrorBoxAndTheWindowStaysIdle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, BadSizeBoxTest,
-    testing::Values(TBadBoxCase { "HiddenMinimumInSameSizeMode", true, u"10", u"1x",
+    testing::Values(BadBoxRow { "HiddenMinimumInSameSizeMode", true, u"10", u"1x",
                         u"'1x' is not a valid integer value." },
-        TBadBoxCase { "EmptyMaximum", false, u"", u"10", u"'' is not a valid integer value." },
-        TBadBoxCase { "BothBadQuotesTheSizeBox", false, u"big", u"small",
+        BadBoxRow { "EmptyMaximum", false, u"", u"10", u"'' is not a valid integer value." },
+        BadBoxRow { "BothBadQuotesTheSizeBox", false, u"big", u"small",
             u"'big' is not a valid integer value." }),
-    [](const testing::TestParamInfo<TBadBoxCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadBoxRow> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- how a run ends
 
@@ -379,7 +406,7 @@ TEST_F(UpdateTest, WorkingStateWhileRunning)
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }));
 }
 
-struct TEndCase
+struct EndRow
 {
     const char *name;
     // How the run is ended while under way; none lets it run to its end.
@@ -387,15 +414,21 @@ struct TEndCase
     bool lastStyled;
 };
 
-void PrintTo(const TEndCase &row, std::ostream *out)
+void PrintTo(const EndRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class RunEndTest : public UpdateTest, public testing::WithParamInterface<TEndCase>
+class RunEndTest : public UpdateTest, public testing::WithParamInterface<EndRow>
 {
 public:
     static void cancelClick(UpdateTest &test) { QTest::mouseClick(test.cancel, Qt::LeftButton); }
+    // Esc presses the button on screen, Cancel, and leaves the window open.
+    static void escapeKey(UpdateTest &test)
+    {
+        test.useFonts->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(test.useFonts, Qt::Key_Escape);
+    }
     static void emptySelectedList(UpdateTest &test)
     {
         test.useFonts->selectAll();
@@ -406,7 +439,7 @@ public:
 
 TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
 {
-    const TEndCase &row = GetParam();
+    const EndRow &row = GetParam();
     if (!fontsReady())
         return;
     if (row.end) {
@@ -417,6 +450,7 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
         pressUpdate();
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
+    EXPECT_TRUE(window->isVisible());
     expectIdleWithoutSelection();
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_FALSE(formats.empty());
@@ -425,10 +459,11 @@ TEST_P(RunEndTest, WindowIdleAgainWithNothingSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
-    testing::Values(TEndCase { "RunToItsEnd", nullptr, true },
-        TEndCase { "Cancel", &RunEndTest::cancelClick, false },
-        TEndCase { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
-    [](const testing::TestParamInfo<TEndCase> &info) { return std::string(info.param.name); });
+    testing::Values(EndRow { "RunToItsEnd", nullptr, true },
+        EndRow { "Cancel", &RunEndTest::cancelClick, false },
+        EndRow { "EscapeKey", &RunEndTest::escapeKey, false },
+        EndRow { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
+    [](const testing::TestParamInfo<EndRow> &info) { return std::string(info.param.name); });
 
 TEST_F(UpdateTest, CaretRestsAtTheStartOfTheLastStyledCharacter)
 {
@@ -479,6 +514,49 @@ TEST_F(UpdateTest, CancelAfterTheRunReachesNothingAndTheNextRunCompletes)
     const std::vector<QTextCharFormat> formats = unitFormats(editor);
     ASSERT_EQ(formats.size(), std::size_t(300));
     EXPECT_TRUE(isStyled(formats.back()));
+}
+
+TEST_F(UpdateTest, MainThreadTimerKeepsFiringDuringARun)
+{
+    if (!fontsReady())
+        return;
+    // A timer of the main thread is served by the same event loop as paint
+    // and input: while it keeps firing, the window stays alive between the
+    // run's steps. The bounds leave room for a loaded machine, which holds
+    // any thread back now and then (on two busy cores a bare 10 ms timer
+    // alone shows gaps of 50 ms): the typical gap stays under 50 ms, and
+    // none freezes the window for a second.
+    constexpr std::size_t kGaps = 50;
+    std::vector<qint64> gaps;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!isWorking() || gaps.size() >= kGaps)
+            return;
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            gaps.push_back(now - last);
+        last = now;
+    });
+    editor->setPlainText(longText(100000));
+    clock.start();
+    timer.start();
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([&] { return gaps.size() >= kGaps || isIdle(); }, 120000));
+    ASSERT_EQ(gaps.size(), kGaps) << "the run ended before the timer had fired often enough";
+    EXPECT_TRUE(isWorking());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 60000));
+
+    std::sort(gaps.begin(), gaps.end());
+    const std::string spread = "gaps in ms: median " + std::to_string(gaps[gaps.size() / 2])
+        + ", 90% under " + std::to_string(gaps[gaps.size() * 9 / 10]) + ", longest "
+        + std::to_string(gaps.back());
+    EXPECT_LT(gaps[gaps.size() / 2], 50) << spread;
+    EXPECT_LT(gaps.back(), 1000) << spread;
+    RecordProperty("gaps", spread);
 }
 
 TEST_F(UpdateTest, EnterOutsideTheEditorPressesUpdate)
@@ -558,16 +636,82 @@ TEST_F(UpdateTest, UndoReachesBackToTheLatestUpdateOnly)
     EXPECT_FALSE(editor->document()->isUndoAvailable());
 }
 
+struct UndoAfterCancelRow
+{
+    const char *name;
+    qsizetype length;
+    // The bar's value at which Cancel is pressed; below 0 it is pressed
+    // before the run's first step can have run.
+    int cancelAt;
+};
+
+void PrintTo(const UndoAfterCancelRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class UndoAfterCancelTest : public UpdateTest,
+                            public testing::WithParamInterface<UndoAfterCancelRow>
+{
+};
+
+TEST_P(UndoAfterCancelTest, FirstUndoTakesBackTheFontsTheSecondGivesBackTheStyledText)
+{
+    const UndoAfterCancelRow &row = GetParam();
+    if (!fontsReady())
+        return;
+    control<QRadioButton>("rdoRnd")->click();
+    control<QRadioButton>("rdoRandSize")->click();
+    editor->setPlainText(longText(row.length));
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 300000));
+    const QString text = editor->toPlainText();
+    const std::vector<QTextCharFormat> styled = unitFormats(editor);
+
+    if (row.cancelAt < 0) {
+        redo->click();
+        cancel->click();
+    } else {
+        pressUpdate();
+        ASSERT_TRUE(runEventsUntil([&] { return bar->value() >= row.cancelAt; }, 300000));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 60000));
+
+    // Undo from the keyboard, wherever the end of the run left the focus.
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->toPlainText(), text);
+    const std::vector<QTextCharFormat> prepared = unitFormats(editor);
+    const auto firstStyled = std::find_if(prepared.begin(), prepared.end(), isStyled);
+    EXPECT_EQ(firstStyled, prepared.end())
+        << "character " << (firstStyled - prepared.begin()) << " keeps the cancelled run's font";
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(editor->toPlainText(), text);
+    EXPECT_TRUE(unitFormats(editor) == styled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, UndoAfterCancelTest,
+    testing::Values(UndoAfterCancelRow { "BeforeTheFirstStep", 3000, -1 },
+        UndoAfterCancelRow { "ShortTextHalfWay", 3000, 50 },
+        UndoAfterCancelRow { "LongTextEarly", 60000, 5 },
+        UndoAfterCancelRow { "LongTextNearTheEnd", 60000, 90 }),
+    [](const testing::TestParamInfo<UndoAfterCancelRow> &info) {
+        return std::string(info.param.name);
+    });
+
 // ------------------------------------------------- shaping after a run
 
-struct TShapingCase
+struct ShapingRow
 {
     const char *name;
     const char16_t *styled; // the text the run styles
     const char16_t *typed; // typed at the end of the text after the run
 };
 
-void PrintTo(const TShapingCase &row, std::ostream *out)
+void PrintTo(const ShapingRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -601,13 +745,13 @@ TParagraphLayout layoutOf(const QTextBlock &block)
     return result;
 }
 
-class ShapingAfterRunTest : public UpdateTest, public testing::WithParamInterface<TShapingCase>
+class ShapingAfterRunTest : public UpdateTest, public testing::WithParamInterface<ShapingRow>
 {
 };
 
 TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
 {
-    const TShapingCase &row = GetParam();
+    const ShapingRow &row = GetParam();
     selectFonts({ u"DejaVu Sans"_s });
     if (IsSkipped() || HasFatalFailure())
         return;
@@ -644,36 +788,31 @@ TEST_P(ShapingAfterRunTest, LaidOutAsTheSameTextInAFreshDocument)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, ShapingAfterRunTest,
-    testing::Values(TShapingCase { "KerningPairs", u"AVAWAVAWAVAWA", u"" },
-        TShapingCase { "Ligatures", u"ffi fl", u"" },
-        TShapingCase { "ArabicTypedAfterALatinRun", u"abc ", u"\u0633\u0644\u0627\u0645" },
-        TShapingCase { "LatinTypedAfterALatinRun", u"abc ", u"AVAWA ffi" }),
-    [](const testing::TestParamInfo<TShapingCase> &info) { return std::string(info.param.name); });
+    testing::Values(ShapingRow { "KerningPairs", u"AVAWAVAWAVAWA", u"" },
+        ShapingRow { "Ligatures", u"ffi fl", u"" },
+        ShapingRow { "ArabicTypedAfterALatinRun", u"abc ", u"\u0633\u0644\u0627\u0645" },
+        ShapingRow { "LatinTypedAfterALatinRun", u"abc ", u"AVAWA ffi" }),
+    [](const testing::TestParamInfo<ShapingRow> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- closing during a run
 
-struct TCloseCase
+struct CloseRow
 {
     const char *name;
     void (*close)(UpdateTest &test);
 };
 
-void PrintTo(const TCloseCase &row, std::ostream *out)
+void PrintTo(const CloseRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<TCloseCase>
+class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<CloseRow>
 {
 public:
     static void doneClick(UpdateTest &test)
     {
         QTest::mouseClick(test.control<QPushButton>("cmdDone"), Qt::LeftButton);
-    }
-    static void escapeKey(UpdateTest &test)
-    {
-        test.useFonts->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(test.useFonts, Qt::Key_Escape);
     }
     static void closeBox(UpdateTest &test) { test.window->close(); }
 };
@@ -700,10 +839,9 @@ TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Update, CloseDuringRunTest,
-    testing::Values(TCloseCase { "DoneButton", &CloseDuringRunTest::doneClick },
-        TCloseCase { "EscapeKey", &CloseDuringRunTest::escapeKey },
-        TCloseCase { "CloseBox", &CloseDuringRunTest::closeBox }),
-    [](const testing::TestParamInfo<TCloseCase> &info) { return std::string(info.param.name); });
+    testing::Values(CloseRow { "DoneButton", &CloseDuringRunTest::doneClick },
+        CloseRow { "CloseBox", &CloseDuringRunTest::closeBox }),
+    [](const testing::TestParamInfo<CloseRow> &info) { return std::string(info.param.name); });
 
 TEST_F(UpdateTest, DestroyingTheWindowDuringARunIsSafe)
 {

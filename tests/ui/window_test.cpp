@@ -5,6 +5,7 @@
 #include "fontnameorder.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rtfclipboardformat.h"
 #include "zindle.h"
 
 #include <QAction>
@@ -74,74 +75,43 @@ protected:
 
 // ---------------------------------------------------------------- controls
 
-struct TControlCase
+// The controls of the design (those with a name of their own, not the parts
+// Qt makes inside a list or a box) that the user can see.
+QList<QWidget *> shownControls(const QWidget *parent)
 {
-    const char *name;
-    const char *kind;
-    const char *parent;
-    const char16_t *caption;
-};
-
-class ControlTableTest : public MainWindowTest, public testing::WithParamInterface<TControlCase>
-{
-};
-
-TEST_P(ControlTableTest, ControlHasItsKindParentAndCaption)
-{
-    const TControlCase &row = GetParam();
-    QObject *found = window->findChild<QObject *>(QString::fromLatin1(row.name));
-    ASSERT_NE(found, nullptr);
-    EXPECT_TRUE(found->inherits(row.kind)) << found->metaObject()->className();
-    const QObject *parent = found->parent();
-    if (auto *action = qobject_cast<QAction *>(found))
-        parent = action->associatedObjects().value(0);
-    ASSERT_NE(parent, nullptr);
-    EXPECT_EQ(parent->objectName(), QString::fromLatin1(row.parent));
-    EXPECT_EQ(captionOf(found), QString::fromUtf16(row.caption));
+    QList<QWidget *> controls;
+    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->objectName().isEmpty()
+            && !child->objectName().startsWith(u"qt_"_s))
+            controls.append(child);
+    }
+    return controls;
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, ControlTableTest,
-    testing::Values(TControlCase { "Label1", "QLabel", "frmZindle", u"&System Fonts" },
-        TControlCase { "lstAllFonts", "zindle::TFontListBox", "frmZindle", u"" },
-        TControlCase { "spdLeft", "QToolButton", "frmZindle", u"<<" },
-        TControlCase { "spdRight", "QToolButton", "frmZindle", u">>" },
-        TControlCase { "Label2", "QLabel", "frmZindle", u"Selected &Fonts" },
-        TControlCase { "lsUseFonts", "zindle::TFontListBox", "frmZindle", u"" },
-        TControlCase { "lblText", "QLabel", "frmZindle", u"&Text" },
-        TControlCase { "rteText", "QTextEdit", "frmZindle", u"Put your text in here!" },
-        TControlCase { "grpWorking", "QGroupBox", "frmZindle", u"Working...." },
-        TControlCase { "prgBar", "QProgressBar", "grpWorking", u"" },
-        TControlCase { "cmdCancel", "QPushButton", "grpWorking", u"Cancel" },
-        TControlCase { "grpSizeOpt", "QGroupBox", "frmZindle", u"Font Size Options" },
-        TControlCase { "rdoSameSize", "QRadioButton", "grpSizeOpt", u"All fonts the same size" },
-        TControlCase { "rdoRandSize", "QRadioButton", "grpSizeOpt", u"Use random sizes" },
-        TControlCase { "pnlFont", "QWidget", "grpSizeOpt", u"" },
-        TControlCase { "txtFontSize", "QLineEdit", "pnlFont", u"10" },
-        TControlCase { "spnButton", "zindle::TSpinButton", "pnlFont", u"" },
-        TControlCase { "pnlMin", "QWidget", "grpSizeOpt", u"" },
-        TControlCase { "Label3", "QLabel", "pnlMin", u"Minimum Font Size" },
-        TControlCase { "txtMinFont", "QLineEdit", "pnlMin", u"10" },
-        TControlCase { "spnMinFont", "zindle::TSpinButton", "pnlMin", u"" },
-        TControlCase { "grpCase", "QGroupBox", "frmZindle", u"Text Case" },
-        TControlCase { "rdoLower", "QRadioButton", "grpCase", u"Lower Case" },
-        TControlCase { "rdoUpper", "QRadioButton", "grpCase", u"Upper Case" },
-        TControlCase { "rdoMixed", "QRadioButton", "grpCase", u"Mixed Case" },
-        TControlCase { "rdoDontChange", "QRadioButton", "grpCase", u"Leave Case as is" },
-        TControlCase { "grpTypeOpt", "QGroupBox", "frmZindle", u"Font Type Options" },
-        TControlCase {
-            "rdoCycle", "QRadioButton", "grpTypeOpt", u"Cycle Through the selected fonts" },
-        TControlCase { "rdoRnd", "QRadioButton", "grpTypeOpt", u"Randomise the font order" },
-        TControlCase { "cmdRedo", "QPushButton", "frmZindle", u"Update" },
-        TControlCase { "cmdAbout", "QPushButton", "frmZindle", u"About" },
-        TControlCase { "cmdDone", "QPushButton", "frmZindle", u"Done" },
-        TControlCase { "pmuPopup", "QMenu", "frmZindle", u"" },
-        TControlCase { "mnuSelAll", "QAction", "pmuPopup", u"Select All" },
-        TControlCase { "mnuCopy", "QAction", "pmuPopup", u"Copy" },
-        TControlCase { "mnuCopyImage", "QAction", "pmuPopup", u"Copy as Image" },
-        TControlCase { "mnuExport", "QAction", "pmuPopup", u"Export..." },
-        TControlCase { "mnuPaste", "QAction", "pmuPopup", u"Paste" },
-        TControlCase { "pmuDontClick", "QMenu", "frmZindle", u"" }),
-    [](const testing::TestParamInfo<TControlCase> &info) { return std::string(info.param.name); });
+// Every control shows whole, inside the group or panel that holds it, and no
+// control hides part of another.
+TEST_F(MainWindowTest, EveryShownControlLiesInsideItsParentAndClearOfTheOthers)
+{
+    QList<QWidget *> parents { window.get() };
+    int checked = 0;
+    while (!parents.isEmpty()) {
+        const QWidget *parent = parents.takeFirst();
+        const QList<QWidget *> controls = shownControls(parent);
+        for (QWidget *control : controls) {
+            EXPECT_TRUE(parent->rect().contains(control->geometry())) << qPrintable(
+                control->objectName()) << " sticks out of " << qPrintable(parent->objectName());
+            for (QWidget *other : controls) {
+                if (other == control)
+                    continue;
+                EXPECT_FALSE(control->geometry().intersects(other->geometry())) << qPrintable(
+                    control->objectName()) << " overlaps " << qPrintable(other->objectName());
+            }
+            parents.append(control);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 25) << "the window shows too few controls";
+}
 
 TEST_F(MainWindowTest, WindowIsAFixedSizeWindowWithoutMaximizeBox)
 {
@@ -207,21 +177,27 @@ TEST_F(MainWindowTest, FirstStartListsEveryInstalledFontAndSelectsNone)
     EXPECT_EQ(selected->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
-TEST_F(MainWindowTest, TabOrderFollowsTheDesign)
+// The stops Tab visits from the system list round to it again, by real key
+// presses: an option group is one stop, on its checked button, and a hidden
+// control (the minimum box in same-size mode, Cancel while idle) is none.
+TEST_F(MainWindowTest, TabVisitsTheStopsInTheDesignsOrder)
 {
-    const QStringList expected = { u"lstAllFonts"_s, u"lsUseFonts"_s, u"cmdRedo"_s,
-        u"rdoSameSize"_s, u"rdoRandSize"_s, u"txtFontSize"_s, u"txtMinFont"_s, u"rdoLower"_s,
-        u"rdoUpper"_s, u"rdoMixed"_s, u"rdoDontChange"_s, u"rdoCycle"_s, u"rdoRnd"_s, u"cmdDone"_s,
-        u"cmdCancel"_s, u"rteText"_s, u"cmdAbout"_s };
-    QStringList chain;
+    const QStringList expected
+        = { u"lstAllFonts"_s, u"lsUseFonts"_s, u"cmdRedo"_s, u"rdoSameSize"_s, u"txtFontSize"_s,
+              u"rdoLower"_s, u"rdoCycle"_s, u"cmdDone"_s, u"rteText"_s, u"cmdAbout"_s };
     QWidget *start = control<QWidget>("lstAllFonts");
-    QWidget *w = start;
+    focus(start);
+    QStringList visited;
+    QWidget *at = start;
     do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != start && chain.size() < 100);
-    EXPECT_EQ(chain, expected);
+        visited.append(at->objectName());
+        QTest::keyClick(at, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([at] { return !at->hasFocus(); }, 1000))
+            << "Tab stayed on " << qPrintable(at->objectName());
+        at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+    } while (at != start && visited.size() < 40);
+    EXPECT_EQ(visited, expected);
 }
 
 // ---------------------------------------------------------------- layout
@@ -312,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(DesktopFonts, CaptionFitTest, testing::Values(0.0, 11.0
 
 // ---------------------------------------------------------------- keyboard
 
-struct TDialogKeyCase
+struct DialogKeyRow
 {
     const char *name;
     const char *focused;
@@ -322,18 +298,18 @@ struct TDialogKeyCase
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-void PrintTo(const TDialogKeyCase &row, std::ostream *out)
+void PrintTo(const DialogKeyRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class DialogKeyTest : public MainWindowTest, public testing::WithParamInterface<TDialogKeyCase>
+class DialogKeyTest : public MainWindowTest, public testing::WithParamInterface<DialogKeyRow>
 {
 };
 
 TEST_P(DialogKeyTest, KeyActsAsTheWindowsDialogKey)
 {
-    const TDialogKeyCase &row = GetParam();
+    const DialogKeyRow &row = GetParam();
     QSignalSpy updates(control<QPushButton>("cmdRedo"), &QPushButton::clicked);
     // "Update" with no font chosen answers with a message box; close it.
     TMessageBoxes boxes;
@@ -347,39 +323,37 @@ TEST_P(DialogKeyTest, KeyActsAsTheWindowsDialogKey)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
     testing::Values(
-        TDialogKeyCase { "EnterInSystemList", "lstAllFonts", Qt::Key_Return, true, false },
-        TDialogKeyCase { "EnterInSelectedList", "lsUseFonts", Qt::Key_Return, true, false },
-        TDialogKeyCase { "KeypadEnterInRadioButton", "rdoCycle", Qt::Key_Enter, true, false },
-        TDialogKeyCase { "EnterInSizeBox", "txtFontSize", Qt::Key_Return, true, false },
-        TDialogKeyCase { "EnterOnUpdate", "cmdRedo", Qt::Key_Return, true, false },
-        TDialogKeyCase { "EnterOnDonePressesDone", "cmdDone", Qt::Key_Return, false, true },
-        TDialogKeyCase { "EnterInEditorMakesALine", "rteText", Qt::Key_Return, false, false },
-        TDialogKeyCase { "EscInSystemList", "lstAllFonts", Qt::Key_Escape, false, true },
-        TDialogKeyCase { "EscInEditor", "rteText", Qt::Key_Escape, false, true },
-        TDialogKeyCase { "EscInSizeBox", "txtMinFont", Qt::Key_Escape, false, true },
-        TDialogKeyCase { "EscOnUpdate", "cmdRedo", Qt::Key_Escape, false, true },
+        DialogKeyRow { "EnterInSystemList", "lstAllFonts", Qt::Key_Return, true, false },
+        DialogKeyRow { "EnterInSelectedList", "lsUseFonts", Qt::Key_Return, true, false },
+        DialogKeyRow { "KeypadEnterInRadioButton", "rdoCycle", Qt::Key_Enter, true, false },
+        DialogKeyRow { "EnterInSizeBox", "txtFontSize", Qt::Key_Return, true, false },
+        DialogKeyRow { "EnterOnUpdate", "cmdRedo", Qt::Key_Return, true, false },
+        DialogKeyRow { "EnterOnDonePressesDone", "cmdDone", Qt::Key_Return, false, true },
+        DialogKeyRow { "EnterInEditorMakesALine", "rteText", Qt::Key_Return, false, false },
+        DialogKeyRow { "EscInSystemList", "lstAllFonts", Qt::Key_Escape, false, true },
+        DialogKeyRow { "EscInEditor", "rteText", Qt::Key_Escape, false, true },
+        DialogKeyRow { "EscInSizeBox", "txtMinFont", Qt::Key_Escape, false, true },
+        DialogKeyRow { "EscOnUpdate", "cmdRedo", Qt::Key_Escape, false, true },
         // Only the bare keys are the dialog keys; the keypad's Enter is one.
-        TDialogKeyCase {
+        DialogKeyRow {
             "KeypadEnterInSizeBox", "txtFontSize", Qt::Key_Enter, true, false, Qt::KeypadModifier },
-        TDialogKeyCase { "CtrlEnterInSizeBox", "txtFontSize", Qt::Key_Return, false, false,
+        DialogKeyRow { "CtrlEnterInSizeBox", "txtFontSize", Qt::Key_Return, false, false,
             Qt::ControlModifier },
-        TDialogKeyCase { "CtrlKeypadEnterInSizeBox", "txtFontSize", Qt::Key_Enter, false, false,
+        DialogKeyRow { "CtrlKeypadEnterInSizeBox", "txtFontSize", Qt::Key_Enter, false, false,
             Qt::ControlModifier | Qt::KeypadModifier },
-        TDialogKeyCase { "CtrlEnterInSystemList", "lstAllFonts", Qt::Key_Return, false, false,
+        DialogKeyRow { "CtrlEnterInSystemList", "lstAllFonts", Qt::Key_Return, false, false,
             Qt::ControlModifier },
-        TDialogKeyCase { "ShiftEnterInSelectedList", "lsUseFonts", Qt::Key_Return, false, false,
+        DialogKeyRow { "ShiftEnterInSelectedList", "lsUseFonts", Qt::Key_Return, false, false,
             Qt::ShiftModifier },
-        TDialogKeyCase {
+        DialogKeyRow {
             "CtrlEnterInEditor", "rteText", Qt::Key_Return, false, false, Qt::ControlModifier },
-        TDialogKeyCase { "ShiftEscInSystemList", "lstAllFonts", Qt::Key_Escape, false, false,
+        DialogKeyRow { "ShiftEscInSystemList", "lstAllFonts", Qt::Key_Escape, false, false,
             Qt::ShiftModifier },
-        TDialogKeyCase {
+        DialogKeyRow {
             "CtrlEscInSizeBox", "txtMinFont", Qt::Key_Escape, false, false, Qt::ControlModifier }),
-    [](const testing::TestParamInfo<TDialogKeyCase> &info) {
-        return std::string(info.param.name);
-    });
+    [](const testing::TestParamInfo<DialogKeyRow> &info) { return std::string(info.param.name); });
 
-struct TTabKeyCase
+struct TabKeyRow
 {
     const char *name;
     // The option buttons checked first, comma-separated.
@@ -389,12 +363,12 @@ struct TTabKeyCase
     const char *focusedAfter;
 };
 
-void PrintTo(const TTabKeyCase &row, std::ostream *out)
+void PrintTo(const TabKeyRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class TabKeyTest : public MainWindowTest, public testing::WithParamInterface<TTabKeyCase>
+class TabKeyTest : public MainWindowTest, public testing::WithParamInterface<TabKeyRow>
 {
 };
 
@@ -402,7 +376,7 @@ class TabKeyTest : public MainWindowTest, public testing::WithParamInterface<TTa
 // an option group is one stop, entered on its checked button.
 TEST_P(TabKeyTest, TabMovesTheFocusToTheNextStop)
 {
-    const TTabKeyCase &row = GetParam();
+    const TabKeyRow &row = GetParam();
     for (const QString &name : QString::fromLatin1(row.checked).split(u',', Qt::SkipEmptyParts))
         controlOf<QRadioButton>(*window, name.toLatin1().constData())->setChecked(true);
     auto *editor = control<QTextEdit>("rteText");
@@ -424,23 +398,21 @@ TEST_P(TabKeyTest, TabMovesTheFocusToTheNextStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TabKeyTest,
-    testing::Values(TTabKeyCase { "TabLeavesTheEditor", "", "rteText", false, "cmdAbout" },
-        TTabKeyCase { "ShiftTabLeavesTheEditor", "", "rteText", true, "cmdDone" },
-        TTabKeyCase { "TabEntersTheCaseGroupOnItsCheckedButton", "rdoMixed,rdoRnd", "txtFontSize",
+    testing::Values(TabKeyRow { "TabLeavesTheEditor", "", "rteText", false, "cmdAbout" },
+        TabKeyRow { "ShiftTabLeavesTheEditor", "", "rteText", true, "cmdDone" },
+        TabKeyRow { "TabEntersTheCaseGroupOnItsCheckedButton", "rdoMixed,rdoRnd", "txtFontSize",
             false, "rdoMixed" },
-        TTabKeyCase {
-            "TabLeavesTheCaseGroupAtOnce", "rdoMixed,rdoRnd", "rdoMixed", false, "rdoRnd" },
-        TTabKeyCase {
-            "TabLeavesTheTypeGroupAtOnce", "rdoMixed,rdoRnd", "rdoRnd", false, "cmdDone" },
-        TTabKeyCase { "ShiftTabEntersTheTypeGroupOnItsCheckedButton", "rdoMixed,rdoRnd", "cmdDone",
+        TabKeyRow { "TabLeavesTheCaseGroupAtOnce", "rdoMixed,rdoRnd", "rdoMixed", false, "rdoRnd" },
+        TabKeyRow { "TabLeavesTheTypeGroupAtOnce", "rdoMixed,rdoRnd", "rdoRnd", false, "cmdDone" },
+        TabKeyRow { "ShiftTabEntersTheTypeGroupOnItsCheckedButton", "rdoMixed,rdoRnd", "cmdDone",
             true, "rdoRnd" },
-        TTabKeyCase { "ShiftTabEntersTheCaseGroupOnItsCheckedButton", "rdoUpper", "rdoCycle", true,
+        TabKeyRow { "ShiftTabEntersTheCaseGroupOnItsCheckedButton", "rdoUpper", "rdoCycle", true,
             "rdoUpper" },
-        TTabKeyCase { "ShiftTabEntersTheSizeGroupOnItsCheckedButton", "rdoSameSize", "txtFontSize",
+        TabKeyRow { "ShiftTabEntersTheSizeGroupOnItsCheckedButton", "rdoSameSize", "txtFontSize",
             true, "rdoSameSize" },
-        TTabKeyCase { "TabEntersTheSizeGroupOnItsCheckedButton", "rdoRandSize", "cmdRedo", false,
+        TabKeyRow { "TabEntersTheSizeGroupOnItsCheckedButton", "rdoRandSize", "cmdRedo", false,
             "rdoRandSize" }),
-    [](const testing::TestParamInfo<TTabKeyCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TabKeyRow> &info) { return std::string(info.param.name); });
 
 // At start-up the system list has the focus and shows it on its first row;
 // the first Down selects that row.
@@ -452,7 +424,15 @@ TEST_F(MainWindowTest, SystemListStartsWithItsFirstRowFocusedAndDownSelectsIt)
     EXPECT_EQ(system->currentRow(), 0);
     EXPECT_TRUE(system->selectedItems().isEmpty());
 
-    // The focus mark: row 0 drawn with and without the focus differs.
+    // The rows are laid out a batch at a time while the window already
+    // answers; until the last one has its place, row 0 is not drawn at all.
+    // With the fonts of a desktop that takes many batches.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [system] { return system->visualItemRect(system->item(system->count() - 1)).isValid(); },
+        30000));
+
+    // The focus mark: row 0 drawn with and without the focus differs,
+    // whichever family comes first.
     const QRect row = system->visualItemRect(system->item(0));
     const QImage focused = system->viewport()->grab(row).toImage();
     control<QWidget>("lsUseFonts")->setFocus(Qt::OtherFocusReason);
@@ -481,14 +461,19 @@ TEST_F(MainWindowTest, DoneClosesTheWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
-struct TMnemonicCase
+struct MnemonicRow
 {
     const char *name;
     Qt::Key key;
     const char *focusedAfter;
 };
 
-class MnemonicTest : public MainWindowTest, public testing::WithParamInterface<TMnemonicCase>
+void PrintTo(const MnemonicRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MnemonicTest : public MainWindowTest, public testing::WithParamInterface<MnemonicRow>
 {
 };
 
@@ -502,10 +487,10 @@ TEST_P(MnemonicTest, AltKeyMovesTheFocusThroughTheLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, MnemonicTest,
-    testing::Values(TMnemonicCase { "AltS", Qt::Key_S, "lstAllFonts" },
-        TMnemonicCase { "AltF", Qt::Key_F, "lsUseFonts" },
-        TMnemonicCase { "AltTGoesNowhere", Qt::Key_T, "cmdAbout" }),
-    [](const testing::TestParamInfo<TMnemonicCase> &info) { return std::string(info.param.name); });
+    testing::Values(MnemonicRow { "AltS", Qt::Key_S, "lstAllFonts" },
+        MnemonicRow { "AltF", Qt::Key_F, "lsUseFonts" },
+        MnemonicRow { "AltTGoesNowhere", Qt::Key_T, "cmdAbout" }),
+    [](const testing::TestParamInfo<MnemonicRow> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- editor menu
 
@@ -632,9 +617,9 @@ TEST_F(EditorMenuTest, CopyOffersRtfHtmlAndPlainTextOnly)
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->formats(),
-        (QStringList { QStringLiteral("text/rtf"), QStringLiteral("text/html"),
-            QStringLiteral("text/plain") }));
-    EXPECT_TRUE(copied->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+        (QStringList {
+            rtfClipboardFormat(), QStringLiteral("text/html"), QStringLiteral("text/plain") }));
+    EXPECT_TRUE(copied->data(rtfClipboardFormat()).startsWith("{\\rtf1"));
 }
 
 TEST_F(EditorMenuTest, MenuCopyOffersTheSameForms)
@@ -645,61 +630,68 @@ TEST_F(EditorMenuTest, MenuCopyOffersTheSameForms)
     closeMenu();
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
-    EXPECT_TRUE(copied->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(copied->hasFormat(rtfClipboardFormat()));
     EXPECT_FALSE(copied->hasFormat(QStringLiteral("text/markdown")));
     EXPECT_EQ(copied->text(), QStringLiteral("Put"));
 }
 
-// A program that offers Markdown first must not have it read in place of its
-// rich text: Markdown loses the fonts.
-TEST_F(EditorMenuTest, CtrlVTakesTheHtmlOfAClipboardThatOffersMarkdownFirst)
+// What Ctrl+V puts in place of "Put" for each clipboard offer: rich text
+// with its face and size where there is any, never Markdown, which loses the
+// fonts.
+struct PasteRow
 {
+    const char *name;
+    QByteArray markdown;
+    QString html;
+    QString text;
+    QString pasted;
+    // The face and size of the first pasted character; none for plain text.
+    QString family;
+    qreal points;
+};
+
+void PrintTo(const PasteRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PasteTest : public EditorMenuTest, public testing::WithParamInterface<PasteRow>
+{
+};
+
+TEST_P(PasteTest, CtrlVPastesTheRichestFormAtTheCaretReplacingTheSelection)
+{
+    const PasteRow &row = GetParam();
     auto *data = new QMimeData;
-    data->setData(QStringLiteral("text/markdown"), "`XY`");
-    data->setHtml(
-        QStringLiteral("<span style=\"font-family:'DejaVu Serif'; font-size:23pt\">XY</span>"));
-    data->setText(QStringLiteral("XY"));
+    if (!row.markdown.isEmpty())
+        data->setData(u"text/markdown"_s, row.markdown);
+    if (!row.html.isEmpty())
+        data->setHtml(row.html);
+    data->setText(row.text);
     QApplication::clipboard()->setMimeData(data);
 
     focus(editor);
     selectText(0, 3);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
 
-    EXPECT_EQ(editor->toPlainText(), QStringLiteral("XY your text in here!"));
+    EXPECT_EQ(editor->toPlainText(), row.pasted + u" your text in here!"_s);
     QTextCursor at = editor->textCursor();
     at.setPosition(1);
-    EXPECT_EQ(
-        at.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), row.family);
+    if (row.points > 0) {
+        EXPECT_EQ(at.charFormat().fontPointSize(), row.points);
+    }
 }
 
-TEST_F(EditorMenuTest, CtrlVPastesPlainTextWhenNothingRicherIsOffered)
-{
-    QApplication::clipboard()->setText(QStringLiteral("<b>XY</b>"));
-    focus(editor);
-    selectText(0, 3);
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(editor->toPlainText(), QStringLiteral("<b>XY</b> your text in here!"));
-}
+const QString kSerifXy = u"<span style=\"font-family:'DejaVu Serif'; font-size:23pt\">XY</span>"_s;
 
-TEST_F(EditorMenuTest, CtrlVPastesRichTextAtTheCaretReplacingTheSelection)
-{
-    auto *data = new QMimeData;
-    data->setHtml(
-        QStringLiteral("<span style=\"font-family:'DejaVu Serif'; font-size:23pt\">XY</span>"));
-    data->setText(QStringLiteral("XY"));
-    QApplication::clipboard()->setMimeData(data);
-
-    focus(editor);
-    selectText(0, 3);
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-
-    EXPECT_EQ(editor->toPlainText(), QStringLiteral("XY your text in here!"));
-    QTextCursor at = editor->textCursor();
-    at.setPosition(1);
-    EXPECT_EQ(
-        at.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(at.charFormat().fontPointSize(), 23);
-}
+INSTANTIATE_TEST_SUITE_P(Offers, PasteTest,
+    testing::Values(PasteRow { "RichText", {}, kSerifXy, u"XY"_s, u"XY"_s, u"DejaVu Serif"_s, 23 },
+        PasteRow { "HtmlOfAnOfferWithMarkdownFirst", "`XY`", kSerifXy, u"XY"_s, u"XY"_s,
+            u"DejaVu Serif"_s, 23 },
+        PasteRow {
+            "PlainTextWhenNothingRicherIsOffered", {}, {}, u"<b>XY</b>"_s, u"<b>XY</b>"_s, {}, 0 }),
+    [](const testing::TestParamInfo<PasteRow> &info) { return std::string(info.param.name); });
 
 TEST_F(EditorMenuTest, CtrlASelectsTheWholeTextAfterPreparingTheMenu)
 {
@@ -736,7 +728,6 @@ TEST_F(MainWindowTest, RightClickOnASizeBoxOpensNoMenu)
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
     }
-    EXPECT_TRUE(control<QMenu>("pmuDontClick")->actions().isEmpty());
 }
 
 } // namespace

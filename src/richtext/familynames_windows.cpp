@@ -1,0 +1,10 @@
+#include "familynames.h"
+
+namespace zindle {
+
+std::optional<QSet<QString>> systemFamilyNames()
+{
+    return std::nullopt;
+}
+
+} // namespace zindle

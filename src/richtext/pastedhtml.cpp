@@ -1,0 +1,385 @@
+#include "pastedhtml.h"
+
+#include "htmlfontstyle.h"
+#include "pastedcharacters.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <libxml/HTMLparser.h>
+#include <libxml/parserInternals.h>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace zindle {
+
+namespace {
+
+enum class TElementKind {
+    Inline,
+    Block, // a paragraph of its own
+    Cell, // parted from the cell before it by a tab
+    LineBreak,
+    NoText, // shows no text of its own: its content is left out
+};
+
+TElementKind elementKind(const QString &tag)
+{
+    static const QSet<QString> kBlocks { u"address"_s, u"article"_s, u"aside"_s, u"blockquote"_s,
+        u"body"_s, u"caption"_s, u"center"_s, u"dd"_s, u"details"_s, u"dialog"_s, u"dir"_s,
+        u"div"_s, u"dl"_s, u"dt"_s, u"fieldset"_s, u"figcaption"_s, u"figure"_s, u"footer"_s,
+        u"form"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s, u"header"_s, u"hgroup"_s,
+        u"hr"_s, u"html"_s, u"legend"_s, u"li"_s, u"listing"_s, u"main"_s, u"menu"_s, u"nav"_s,
+        u"ol"_s, u"p"_s, u"plaintext"_s, u"pre"_s, u"section"_s, u"summary"_s, u"table"_s,
+        u"tbody"_s, u"tfoot"_s, u"thead"_s, u"tr"_s, u"ul"_s, u"xmp"_s };
+    static const QSet<QString> kNoText { u"applet"_s, u"area"_s, u"audio"_s, u"base"_s, u"canvas"_s,
+        u"datalist"_s, u"embed"_s, u"frame"_s, u"frameset"_s, u"head"_s, u"iframe"_s, u"img"_s,
+        u"input"_s, u"link"_s, u"map"_s, u"math"_s, u"meta"_s, u"noembed"_s, u"noframes"_s,
+        u"noscript"_s, u"object"_s, u"param"_s, u"picture"_s, u"script"_s, u"select"_s, u"source"_s,
+        u"style"_s, u"svg"_s, u"template"_s, u"textarea"_s, u"title"_s, u"track"_s, u"video"_s };
+    if (tag == u"br")
+        return TElementKind::LineBreak;
+    if (tag == u"td" || tag == u"th")
+        return TElementKind::Cell;
+    if (kBlocks.contains(tag))
+        return TElementKind::Block;
+    if (kNoText.contains(tag))
+        return TElementKind::NoText;
+    return TElementKind::Inline;
+}
+
+QString fromXml(const xmlChar *text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text));
+}
+
+// Turns the parser's events into the pasted text. Breaks and separators are
+// held until text follows them, so that a paste neither starts nor ends with
+// an empty line that the HTML does not show.
+class TPastedHtmlReader final
+{
+public:
+    TPastedHtmlReader(htmlParserCtxtPtr parser, double editorPoints)
+        : FParser(parser)
+        , FEditorPoints(editorPoints)
+    {
+        FStyles.push_back(rootFontStyle(editorPoints));
+    }
+
+    void startElement(const QString &tag, const xmlChar **attributes)
+    {
+        ++FDepth;
+        const TElementKind kind = elementKind(tag);
+        if (FDepth <= kMaxStyledNesting) {
+            FStyles.push_back(elementStyle(tag, attributes));
+            if (kind == TElementKind::NoText)
+                FStyles.back().hidden = true;
+        } else if (kind == TElementKind::NoText && FHiddenFrom == 0) {
+            FHiddenFrom = FDepth;
+        }
+        if (hidden())
+            return;
+        switch (kind) {
+        case TElementKind::Block:
+            boundary();
+            break;
+        case TElementKind::Cell:
+            if (FLineHasContent)
+                FPendingSeparator = u'\t';
+            break;
+        case TElementKind::LineBreak:
+            ++FPendingLineBreaks;
+            FPendingSeparator = QChar();
+            break;
+        case TElementKind::Inline:
+        case TElementKind::NoText:
+            break;
+        }
+    }
+
+    void endElement(const QString &tag)
+    {
+        if (FDepth == 0)
+            return;
+        const bool wasHidden = hidden();
+        if (FDepth <= kMaxStyledNesting)
+            FStyles.pop_back();
+        if (FDepth == FHiddenFrom)
+            FHiddenFrom = 0;
+        --FDepth;
+        if (!wasHidden && elementKind(tag) == TElementKind::Block)
+            boundary();
+    }
+
+    void characters(QStringView text)
+    {
+        if (hidden() || FPasted.cut)
+            return;
+        const THtmlFontStyle &style = FStyles.back();
+        const TPastedFormat format { style.families, style.sizeGiven ? style.points : 0 };
+        qsizetype wordFrom = -1;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            const bool atEnd = i == text.size();
+            const QChar c = atEnd ? QChar() : text[i];
+            const bool space = !atEnd && isHtmlSpace(c);
+            if (!atEnd && !space) {
+                if (wordFrom < 0)
+                    wordFrom = i;
+                continue;
+            }
+            if (wordFrom >= 0) {
+                append(text.sliced(wordFrom, i - wordFrom), format);
+                wordFrom = -1;
+            }
+            if (space)
+                whiteSpace(c, i + 1 < text.size() ? text[i + 1] : QChar(), style.space, format);
+        }
+    }
+
+    TPastedText result() { return std::move(FPasted); }
+
+    // The HTML was longer than the paste reads.
+    void markCut() { FPasted.cut = true; }
+
+private:
+    // The font style of an element, as its attributes and kind make it.
+    THtmlFontStyle elementStyle(const QString &tag, const xmlChar **attributes)
+    {
+        const THtmlFontStyle &inherited = FStyles.back();
+        THtmlFontStyle style = inherited;
+        applyElementDefaults(style, tag);
+        QString face;
+        QString size;
+        const xmlChar *declarations = nullptr;
+        for (const xmlChar **attribute = attributes; attribute && attribute[0]; attribute += 2) {
+            const char *name = reinterpret_cast<const char *>(attribute[0]);
+            if (qstrcmp(name, "hidden") == 0)
+                style.hidden = true;
+            if (!attribute[1])
+                continue;
+            if (qstrcmp(name, "style") == 0)
+                declarations = attribute[1];
+            else if (tag == u"font" && qstrcmp(name, "face") == 0)
+                face = fromXml(attribute[1]);
+            else if (tag == u"font" && qstrcmp(name, "size") == 0)
+                size = fromXml(attribute[1]);
+        }
+        if (tag == u"font")
+            applyFontAttributes(style, face, size, FEditorPoints);
+        // The style attribute comes last: it wins over what the element says.
+        if (declarations)
+            applyDeclarations(style, inherited, declared(fromXml(declarations)), FEditorPoints);
+        return style;
+    }
+
+    const THtmlDeclarations &declared(const QString &styleAttribute)
+    {
+        auto found = FDeclared.constFind(styleAttribute);
+        if (found != FDeclared.cend())
+            return *found;
+        // A paste that never repeats itself gains nothing from the memory.
+        if (FDeclared.size() >= kMaxRememberedStyles)
+            FDeclared.clear();
+        return *FDeclared.insert(styleAttribute, readStyleAttribute(styleAttribute));
+    }
+
+    static bool isHtmlSpace(QChar c)
+    {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+    }
+
+    bool hidden() const { return FStyles.back().hidden || FHiddenFrom != 0; }
+
+    void whiteSpace(QChar c, QChar next, THtmlSpace space, const TPastedFormat &format)
+    {
+        const bool lineEnd = c == u'\n' || c == u'\r';
+        if (space != THtmlSpace::Collapse && lineEnd) {
+            // CR LF is one line end.
+            if (c == u'\r' && next == u'\n')
+                return;
+            append(QString(QChar::ParagraphSeparator), format);
+            FParagraphHasContent = false;
+            FLineHasContent = false;
+            return;
+        }
+        if (space == THtmlSpace::Keep) {
+            append(c == u'\t' ? u"\t"_s : u" "_s, format);
+            return;
+        }
+        // A collapsed space stands only between two pieces of a line's text.
+        if (FLineHasContent && FPendingLineBreaks == 0 && FPendingSeparator.isNull()) {
+            FPendingSeparator = u' ';
+            FSeparatorFormat = format;
+        }
+    }
+
+    // The edge of a block: what follows starts a new paragraph, if anything
+    // stood in this one.
+    void boundary()
+    {
+        if (FPendingLineBreaks > 0) {
+            // A <br> that ends a block makes no line of its own, but a block
+            // holding only one is an empty line.
+            FPendingLineBreaks -= 1;
+            startContent(FSeparatorFormat);
+        }
+        FPendingSeparator = QChar();
+        if (FParagraphHasContent) {
+            FNeedParagraph = true;
+            FLineHasContent = false;
+        }
+    }
+
+    // Puts out the breaks and the separator held before new content.
+    void startContent(const TPastedFormat &format)
+    {
+        if (FNeedParagraph) {
+            FNeedParagraph = false;
+            put(QString(QChar::ParagraphSeparator), format);
+        }
+        for (; FPendingLineBreaks > 0; --FPendingLineBreaks)
+            put(QString(QChar::LineSeparator), format);
+        if (!FPendingSeparator.isNull()) {
+            const QChar separator = FPendingSeparator;
+            FPendingSeparator = QChar();
+            put(QString(separator), FSeparatorFormat);
+        }
+        FParagraphHasContent = true;
+    }
+
+    void append(QStringView text, const TPastedFormat &format)
+    {
+        startContent(format);
+        put(text, format);
+        FLineHasContent = true;
+    }
+
+    void put(QStringView text, const TPastedFormat &format)
+    {
+        if (FPasted.cut)
+            return;
+        const qsizetype before = FPasted.text.size();
+        if (!appendPastedCharacters(FPasted.text, text)) {
+            FPasted.cut = true;
+            xmlStopParser(FParser);
+        }
+        const qsizetype added = FPasted.text.size() - before;
+        if (added == 0)
+            return;
+        if (!FPasted.runs.empty() && FPasted.runs.back().format == format)
+            FPasted.runs.back().length += added;
+        else
+            FPasted.runs.push_back({ added, format });
+    }
+
+    static constexpr qsizetype kMaxRememberedStyles = 4096;
+
+    htmlParserCtxtPtr FParser;
+    double FEditorPoints;
+    QHash<QString, THtmlDeclarations> FDeclared;
+    TPastedText FPasted;
+    // The styles of the open elements up to kMaxStyledNesting, the root's
+    // first.
+    std::vector<THtmlFontStyle> FStyles;
+    int FDepth = 0;
+    // The depth of a textless element opened deeper than the styles go.
+    int FHiddenFrom = 0;
+    bool FNeedParagraph = false;
+    bool FParagraphHasContent = false;
+    bool FLineHasContent = false;
+    int FPendingLineBreaks = 0;
+    QChar FPendingSeparator;
+    TPastedFormat FSeparatorFormat;
+};
+
+TPastedHtmlReader *readerOf(void *context)
+{
+    return static_cast<TPastedHtmlReader *>(context);
+}
+
+QString utf8Text(const xmlChar *text, int length)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text), length);
+}
+
+QString tagName(const xmlChar *name)
+{
+    return fromXml(name).toLower();
+}
+
+void onStartElement(void *context, const xmlChar *name, const xmlChar **attributes)
+{
+    readerOf(context)->startElement(tagName(name), attributes);
+}
+
+void onEndElement(void *context, const xmlChar *name)
+{
+    readerOf(context)->endElement(tagName(name));
+}
+
+void onCharacters(void *context, const xmlChar *text, int length)
+{
+    readerOf(context)->characters(utf8Text(text, length));
+}
+
+// The parser's complaints about broken HTML are of no use to a paste, which
+// takes what a browser would show.
+void onParserError(void *, xmlErrorPtr) { }
+
+htmlSAXHandler readerEvents()
+{
+    htmlSAXHandler events {};
+    events.startElement = onStartElement;
+    events.endElement = onEndElement;
+    events.characters = onCharacters;
+    events.ignorableWhitespace = onCharacters;
+    // Script and style content; the reader leaves it out.
+    events.cdataBlock = onCharacters;
+    events.initialized = XML_SAX2_MAGIC;
+    events.serror = onParserError;
+    return events;
+}
+
+// The HTML as UTF-8, at most kMaxPastedHtmlBytes long and never ending inside
+// a character.
+QByteArray boundedUtf8(QStringView html, bool *cut)
+{
+    QByteArray utf8 = html.toUtf8();
+    *cut = utf8.size() > kMaxPastedHtmlBytes;
+    if (*cut) {
+        qsizetype end = kMaxPastedHtmlBytes;
+        while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
+            --end;
+        utf8.truncate(end);
+    }
+    return utf8;
+}
+
+} // namespace
+
+TPastedText readPastedHtml(QStringView html, double editorPoints)
+{
+    bool htmlCut = false;
+    const QByteArray utf8 = boundedUtf8(html, &htmlCut);
+    const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxtPtr)> parser(
+        htmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size())), htmlFreeParserCtxt);
+    if (!parser)
+        return {};
+    *parser->sax = readerEvents();
+    TPastedHtmlReader reader(parser.get(), editorPoints);
+    parser->userData = &reader;
+    // The text is UTF-8 whatever a <meta> in it claims: the clipboard handed
+    // it over as text already.
+    xmlSwitchEncoding(parser.get(), XML_CHAR_ENCODING_UTF8);
+    htmlCtxtUseOptions(parser.get(),
+        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
+            | HTML_PARSE_NOIMPLIED | HTML_PARSE_IGNORE_ENC);
+    htmlParseDocument(parser.get());
+    if (htmlCut)
+        reader.markCut();
+    return reader.result();
+}
+
+} // namespace zindle

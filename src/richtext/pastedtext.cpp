@@ -1,0 +1,46 @@
+#include "pastedtext.h"
+
+#include "pastedcharacters.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+namespace zindle {
+
+namespace {
+
+QTextCharFormat charFormatOf(const TPastedFormat &format)
+{
+    QTextCharFormat charFormat;
+    if (!format.families.isEmpty())
+        charFormat.setFontFamilies(format.families);
+    if (format.points > 0)
+        charFormat.setFontPointSize(format.points);
+    return charFormat;
+}
+
+} // namespace
+
+QString pastedPlainText(const QString &text, bool *cut)
+{
+    QString kept;
+    kept.reserve(qMin(text.size(), kMaxPastedCharacters));
+    *cut = !appendPastedCharacters(kept, text);
+    return kept;
+}
+
+void insertPastedText(QTextCursor &cursor, const TPastedText &text)
+{
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    qsizetype from = 0;
+    for (const TPastedRun &run : text.runs) {
+        // insertText() turns U+2029 into a new block with the current block's
+        // format, which is what a paste should do.
+        cursor.insertText(text.text.sliced(from, run.length), charFormatOf(run.format));
+        from += run.length;
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace zindle

@@ -1,0 +1,12 @@
+#include "systembeep.h"
+
+#include <QApplication>
+
+namespace zindle {
+
+void systemBeep()
+{
+    QApplication::beep();
+}
+
+} // namespace zindle

@@ -1,0 +1,181 @@
+// Pasted HTML read into text with each character's family and size: what a
+// browser shows as text, in the faces the HTML gives it, and nothing else.
+#include "pastedhtml.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr double kEditorPoints = 10;
+
+// One run as the test writes it: its text, families and size.
+struct TRunText
+{
+    QString text;
+    QStringList families;
+    double points = 0;
+
+    friend bool operator==(const TRunText &, const TRunText &) = default;
+};
+
+void PrintTo(const TRunText &run, std::ostream *out)
+{
+    *out << '"' << run.text.toStdString() << "\" [" << run.families.join(u", "_s).toStdString()
+         << "] " << run.points;
+}
+
+std::vector<TRunText> runsOf(const TPastedText &pasted)
+{
+    std::vector<TRunText> runs;
+    qsizetype from = 0;
+    for (const TPastedRun &run : pasted.runs) {
+        runs.push_back(
+            { pasted.text.sliced(from, run.length), run.format.families, run.format.points });
+        from += run.length;
+    }
+    return runs;
+}
+
+const QString kParagraph = QString(QChar::ParagraphSeparator);
+const QString kLine = QString(QChar::LineSeparator);
+
+struct PastedHtmlRow
+{
+    const char *name;
+    QString html;
+    std::vector<TRunText> runs;
+};
+
+void PrintTo(const PastedHtmlRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PastedHtmlTest : public testing::TestWithParam<PastedHtmlRow>
+{
+};
+
+TEST_P(PastedHtmlTest, ReadsTheTextAndItsFaces)
+{
+    const TPastedText pasted = readPastedHtml(GetParam().html, kEditorPoints);
+    EXPECT_EQ(runsOf(pasted), GetParam().runs);
+    EXPECT_FALSE(pasted.cut);
+}
+
+const QStringList kSerif { u"DejaVu Serif"_s };
+const QStringList kMono { u"DejaVu Sans Mono"_s };
+
+INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
+    testing::Values(
+        PastedHtmlRow { "OwnCopyKeepsSpacesEmptyParagraphsAndLineBreaks",
+            u"<html><head><meta charset=\"utf-8\"></head><body>"
+            u"<p style=\"margin:0;white-space:pre-wrap\">"
+            u"<span style=\"font-family:'DejaVu Serif';font-size:23pt\">a  b</span>"
+            u"<span style=\"font-family:'DejaVu Sans Mono';font-size:7pt\">c<br>d</span></p>"
+            u"<p style=\"margin:0;white-space:pre-wrap\"><br></p>"
+            u"<p style=\"margin:0;white-space:pre-wrap\">"
+            u"<span style=\"font-family:'DejaVu Serif';font-size:23pt\">e</span></p>"
+            u"</body></html>"_s,
+            { { u"a  b"_s, kSerif, 23 }, { u"c"_s + kLine + u"d"_s, kMono, 7 },
+                { kParagraph, {}, 0 }, { kParagraph + u"e"_s, kSerif, 23 } } },
+        PastedHtmlRow { "PicturesAndObjectMarksAreLeftOut",
+            u"a<img src=\"x.png\"><object data=\"y\">fallback</object>b&#xFFFC;c"_s,
+            { { u"abc"_s, {}, 0 } } },
+        PastedHtmlRow { "WhiteSpaceCollapsesOutsideKeepingElements",
+            u"<p>  one \n\t two  </p><pre>x\n  y</pre>"_s,
+            { { u"one two"_s + kParagraph + u"x"_s + kParagraph + u"  y"_s, {}, 0 } } },
+        PastedHtmlRow { "TableCellsArePartedByTabsAndRowsByParagraphs",
+            u"<table><tr><td>a</td><td>b</td></tr><tr><td colspan=1000000>c</td></tr></table>"_s,
+            { { u"a\tb"_s + kParagraph + u"c"_s, {}, 0 } } },
+        PastedHtmlRow { "ABreakThatEndsABlockMakesNoLine",
+            u"<div>a<br></div><div>b<br><br>c</div>"_s,
+            { { u"a"_s + kParagraph + u"b"_s + kLine + kLine + u"c"_s, {}, 0 } } },
+        PastedHtmlRow { "ScriptsStyleSheetsAndHiddenTextAreLeftOut",
+            u"<head><title>t</title><style>p{}</style></head><script>x()</script>"
+            u"<span style=\"display:none\">h</span><span hidden>i</span>shown"_s,
+            { { u"shown"_s, {}, 0 } } },
+        PastedHtmlRow { "FontElementGivesFaceAndOneOfSevenSizes",
+            u"<font face=\"DejaVu Sans Mono, monospace\" size=\"5\">x</font>"
+            u"<font size=\"-1\">y</font>"_s,
+            { { u"x"_s, kMono + QStringList { u"monospace"_s }, 15 },
+                { u"y"_s, {}, 10 * 8.0 / 9 } } },
+        PastedHtmlRow { "CssSizesAreReadInPoints",
+            u"<span style=\"font-size:16px\">p</span><span style=\"font-size:1in\">i</span>"
+            u"<div style=\"font-size:20pt\"><span style=\"font-size:0.5em\">e</span>"
+            u"<span style=\"font-size:150%\">c</span></div>"
+            u"<span style=\"font-size:x-large\">k</span>"_s,
+            { { u"p"_s, {}, 12 }, { u"i"_s, {}, 72 }, { kParagraph + u"e"_s, {}, 10 },
+                { u"c"_s, {}, 30 }, { kParagraph + u"k"_s, {}, 15 } } },
+        PastedHtmlRow { "SizesStayWithinWhatTheSizeBoxesTake",
+            u"<span style=\"font-size:1e9px;letter-spacing:1e9px\">big</span>"
+            u"<span style=\"font-size:0.001pt\">small</span>"
+            u"<span style=\"font-size:-4pt\">none</span>"_s,
+            { { u"big"_s, {}, 1638 }, { u"small"_s, {}, 1 }, { u"none"_s, {}, 0 } } },
+        PastedHtmlRow { "HeadingsAreSizedAsBrowsersSizeThem",
+            u"<h1>a</h1><h2 style=\"font-family:'DejaVu Serif'\">b</h2>"_s,
+            { { u"a"_s, {}, 20 }, { kParagraph + u"b"_s, kSerif, 15 } } },
+        PastedHtmlRow { "FontShorthandGivesSizeAndFamilies",
+            u"<span style=\"font: italic bold 14pt / 2 'DejaVu Serif', serif\">s</span>"
+            u"<span style=\"font: 700 condensed\">n</span>"_s,
+            { { u"s"_s, kSerif + QStringList { u"serif"_s }, 14 }, { u"n"_s, {}, 0 } } },
+        PastedHtmlRow { "StyleAttributeWinsOverTheFontElement",
+            u"<font face=\"DejaVu Serif\" size=\"7\" "
+            u"style=\"font-family: &quot;DejaVu Sans Mono&quot; !important; font-size: 9pt\">"
+            u"w</font>"_s,
+            { { u"w"_s, kMono, 9 } } },
+        PastedHtmlRow { "AMetaCharsetDoesNotChangeTheText",
+            u"<meta charset=\"iso-8859-1\"><meta http-equiv=\"Content-Type\" "
+            u"content=\"text/html; charset=windows-1251\">caf\u00e9 \u20ac \U0001F382"_s,
+            { { u"caf\u00e9 \u20ac \U0001F382"_s, {}, 0 } } },
+        PastedHtmlRow { "DeepNestingKeepsItsTextInTheFaceOfTheDeepestStyledElement",
+            u"<span style=\"font-family:'DejaVu Serif'\">"_s
+                + u"<span style=\"font-size:11pt\">"_s.repeated(kMaxStyledNesting + 50)
+                + u"<span style=\"font-size:30pt\">deep</span>"_s
+                + u"</span>"_s.repeated(kMaxStyledNesting + 50) + u"</span>"_s,
+            { { u"deep"_s, kSerif, 11 } } }),
+    [](const testing::TestParamInfo<PastedHtmlRow> &info) { return info.param.name; });
+
+// The text is cut at the bound, and the cut is told; within it, nothing is.
+struct PastedBoundRow
+{
+    const char *name;
+    qsizetype characters;
+    bool cut;
+};
+
+void PrintTo(const PastedBoundRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PastedBoundTest : public testing::TestWithParam<PastedBoundRow>
+{
+};
+
+TEST_P(PastedBoundTest, CutsOnlyWhatGoesPastTheBound)
+{
+    const QString text = u"x"_s.repeated(GetParam().characters);
+    const TPastedText pasted
+        = readPastedHtml(u"<p style=\"font-size:12pt\">"_s + text + u"</p>"_s, kEditorPoints);
+    EXPECT_EQ(pasted.cut, GetParam().cut);
+    EXPECT_EQ(pasted.text.size(), std::min(GetParam().characters, kMaxPastedCharacters));
+    bool plainCut = false;
+    EXPECT_EQ(pastedPlainText(text, &plainCut).size(), pasted.text.size());
+    EXPECT_EQ(plainCut, GetParam().cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, PastedBoundTest,
+    testing::Values(PastedBoundRow { "AtTheBound", kMaxPastedCharacters, false },
+        PastedBoundRow { "PastTheBound", kMaxPastedCharacters + 1, true }),
+    [](const testing::TestParamInfo<PastedBoundRow> &info) { return info.param.name; });
+
+} // namespace
+
+} // namespace zindle
