@@ -7,20 +7,35 @@
 // with X the best of three copies' wall time. Then it exports the largest
 // text to a file in each format, wrapped at 800 pixels, and prints
 //   export fmt=<F> n=<N> ms=<X> bytes=<B>
-// with X the wall time of one export, the file written in full.
+// with X the wall time of one export, the file written in full. Then it
+// exports the same text as the window does, on the export's own thread, and
+// prints the longest time the main thread's event loop went without running
+// a timer of its own meanwhile (the copy of the text on the main thread
+// included):
+//   export_gap fmt=<F> n=<N> max_gap_ms=<X> ms=<T>
+//   copy_image_gap n=<N> max_gap_ms=<X> ms=<T>
+// Last, PDF and PNG of 250,000 and 1,000,000 characters, of words and of
+// one word without a space, show how the time grows with the length:
+//   export fmt=<F> n=<N> words=<yes|no> ms=<X>
+// "zindle-copy-bench gaps" and "zindle-copy-bench long" print only those.
 #include "benchtext.h"
 #include "documentexport.h"
+#include "exportthread.h"
 #include "richtextedit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +93,92 @@ void PrintExports(const QTextDocument &document, qsizetype n)
     }
 }
 
+struct TGaps
+{
+    double longestMs = 0;
+    double totalMs = 0;
+};
+
+// Runs the work that start() starts on its own thread, from within the
+// event loop, and watches a timer of the main thread until the work ends.
+TGaps watchedWork(const std::function<TExportThread *()> &start)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    std::unique_ptr<TExportThread> work;
+    QTimer::singleShot(0, [&] {
+        work.reset(start());
+        QObject::connect(work.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        work->start();
+    });
+    clock.start();
+    timer.start();
+    loop.exec();
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    if (!work->outcome().error.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(work->outcome().error));
+    return { double(longest) / 1e6, double(now) / 1e6 };
+}
+
+void PrintExportGaps(QTextEdit &editor, qsizetype n)
+{
+    QTemporaryDir folder;
+    for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png, TExportFormat::Svg,
+             TExportFormat::Rtf, TExportFormat::Html }) {
+        const QString name = exportFormatExtension(format);
+        const QString path = folder.filePath(u"export."_s + name);
+        const TGaps gaps = watchedWork(
+            [&] { return TExportThread::exportDocument(*editor.document(), format, path, 800); });
+        std::printf("export_gap fmt=%s n=%lld max_gap_ms=%.1f ms=%.1f\n", qPrintable(name),
+            static_cast<long long>(n), gaps.longestMs, gaps.totalMs);
+        std::fflush(stdout);
+    }
+    editor.selectAll();
+    const TGaps gaps
+        = watchedWork([&] { return TExportThread::selectionPicture(editor.textCursor(), 800); });
+    std::printf("copy_image_gap n=%lld max_gap_ms=%.1f ms=%.1f\n", static_cast<long long>(n),
+        gaps.longestMs, gaps.totalMs);
+    std::fflush(stdout);
+}
+
+void PrintLongExports()
+{
+    QTemporaryDir folder;
+    for (const qsizetype n : { 250000, 1000000 }) {
+        for (const bool words : { true, false }) {
+            TRichTextEdit editor;
+            QString text = latinBenchText(n);
+            if (!words)
+                text.replace(u' ', u'x');
+            editor.setPlainText(text);
+            styleEveryCharacter(editor);
+            for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png }) {
+                const QString name = exportFormatExtension(format);
+                QElapsedTimer timer;
+                timer.start();
+                const QString error = exportDocument(
+                    *editor.document(), format, folder.filePath(u"long."_s + name), 800);
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                if (!error.isEmpty())
+                    std::fprintf(stderr, "%s\n", qPrintable(error));
+                std::printf("export fmt=%s n=%lld words=%s ms=%.1f\n", qPrintable(name),
+                    static_cast<long long>(n), words ? "yes" : "no", ms);
+                std::fflush(stdout);
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,6 +186,18 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only == u"long"_s) {
+        PrintLongExports();
+        return 0;
+    }
+    if (only == u"gaps"_s) {
+        TRichTextEdit editor;
+        editor.setPlainText(benchText(100000));
+        styleEveryCharacter(editor);
+        PrintExportGaps(editor, 100000);
+        return 0;
+    }
     for (const qsizetype n : { 1000, 10000, 100000 }) {
         TRichTextEdit editor;
         editor.setPlainText(benchText(n));
@@ -99,8 +212,11 @@ int main(int argc, char **argv)
             static_cast<long long>(copied->data(u"text/rtf"_s).size()),
             static_cast<long long>(copied->html().toUtf8().size()));
         std::fflush(stdout);
-        if (n == 100000)
+        if (n == 100000) {
             PrintExports(*editor.document(), n);
+            PrintExportGaps(editor, n);
+        }
     }
+    PrintLongExports();
     return 0;
 }

@@ -10,12 +10,16 @@
 #include "random.h"
 #include "stylecommandline.h"
 #include "stylejob.h"
+#include "terminalprogress.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 namespace zindle {
 
@@ -53,13 +57,20 @@ void writeStyledText(const TStyleOptions &options)
         seedRandom(*options.seed);
     else
         Randomize();
-    QTextDocument document;
-    styleDocument(&document, text, job);
+    auto document = std::make_unique<QTextDocument>();
+    // The window's editor breaks a word longer than a line where it must,
+    // rather than letting it run past the page's edge; so do the pages here.
+    QTextOption wrapping = document->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(wrapping);
+    styleDocument(document.get(), text, job);
 
-    const QString failure
-        = exportDocument(document, format, options.output, qreal(options.widthPx));
-    if (!failure.isEmpty())
-        throw EFileError(failure);
+    // The same pages as the window's Export... writes.
+    TTerminalProgress progress(stderr, u"Writing %1"_s.arg(QFileInfo(options.output).fileName()));
+    const TExportOutcome outcome = exportDocumentFiles(
+        std::move(document), format, options.output, qreal(options.widthPx), progress);
+    if (!outcome.error.isEmpty())
+        throw EFileError(outcome.error);
 }
 
 // The message as a line of standard error, after the program's name.

@@ -7,25 +7,35 @@
 // a file holds exactly what a copy of the whole text holds.
 //
 //   QTextDocument -> documentBytes(format, width) -> exportDocument(path)
-//       Pdf   documentPdf()   QPdfWriter, fonts embedded, text selectable
+//       Pdf   documentPdf()   QPdfWriter, fonts embedded, text selectable,
+//                             colour bitmap glyphs as pictures
 //       Png   documentPng()   as the editor draws it, at twice the
-//                             pixel density, on white, a band at a time
+//                             pixel density, on white, a band at a time;
+//                             a file holds at most kPngMaxRows rows, and a
+//                             taller picture is written as pages
 //       Svg   documentSvg()   QSvgGenerator, text as <text>
 //       Rtf   rtfFromStyledText() of the whole text
 //       Html  htmlFromStyledText() of the whole text, UTF-8
 //
 // exportDocument() replaces the file atomically: it is written in full or
-// left as it was (replacefile.h).
+// left as it was (replacefile.h). Long work runs on a thread of its own
+// (exportthread.h): it starts from a copy of the document (exportCopy()),
+// which the work then owns, and reports its progress and hears of a Cancel
+// through TExportProgress.
 #pragma once
 
 #include "exportformat.h"
+#include "exportoutcome.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QTextDocument;
 
 namespace zindle {
+
+class TExportProgress;
 
 // The device pixel ratio of pictures of the text: twice the screen's.
 inline constexpr qreal kImagePixelRatio = 2.0;
@@ -42,5 +52,26 @@ QByteArray documentBytes(const QTextDocument &document, TExportFormat format, qr
 // the name (a device, a link that leads nowhere) or the failure's own.
 QString exportDocument(
     const QTextDocument &document, TExportFormat format, const QString &path, qreal widthPx);
+
+// A copy of the document for export work on another thread: the text with
+// its formats, default font, text options and margins. Made on the
+// document's own thread; the copy belongs to no thread's objects yet.
+std::unique_ptr<QTextDocument> exportCopy(const QTextDocument &document);
+
+// As exportDocument(), from a copy (exportCopy()) that this lays out and
+// draws; runs on the copy's thread. A PNG taller than kPngMaxRows device
+// rows is written as pages: path itself holds the first, then "name-2.png",
+// "name-3.png" and so on beside it, each cut between lines. A Cancel before
+// the writing leaves every file as it was, and a failure leaves every file
+// as it was except, at worst, pages already replaced.
+TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportFormat format,
+    const QString &path, qreal widthPx, TExportProgress &progress);
+
+// The file of page (1 for the first) of a PNG exported to path.
+QString pngPagePath(const QString &path, int page);
+
+// What the window says after an export that wrote more than one file; empty
+// for one file.
+QString exportedFilesMessage(const QStringList &files);
 
 } // namespace zindle

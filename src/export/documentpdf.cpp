@@ -1,5 +1,7 @@
 #include "documentpdf.h"
 
+#include "colourglyphs.h"
+#include "exportprogress.h"
 #include "laidoutdocument.h"
 #include "screendpi.h"
 
@@ -24,18 +26,22 @@ QPageSize pageSizeOf(const QSizeF &sizePx, int dpi)
 
 } // namespace
 
-QByteArray documentPdf(const QTextDocument &document, qreal widthPx)
+QByteArray documentPdf(const QTextDocument &document, qreal widthPx, qreal pictureRatio)
 {
-    const auto laidOut = laidOutCopy(document, widthPx);
-    const qreal width = laidOut->size().width();
+    return laidOutPdf(*laidOutCopy(document, widthPx), pictureRatio);
+}
+
+QByteArray laidOutPdf(QTextDocument &laidOut, qreal pictureRatio, TExportProgress *progress)
+{
+    const qreal width = laidOut.size().width();
     const qreal fullPage = std::ceil(width * kPageAspect);
-    qreal pageHeight = std::ceil(laidOut->size().height());
+    qreal pageHeight = std::ceil(laidOut.size().height());
     if (pageHeight > fullPage) {
         // PDF readers refuse pages taller than 200 inches (14,400 points),
         // which a few thousand characters reach, so a long text goes on
         // pages; the layout moves a line that would cross a page's end to
         // the next page.
-        laidOut->setPageSize(QSizeF(width, fullPage));
+        laidOut.setPageSize(QSizeF(width, fullPage));
         pageHeight = fullPage;
     }
 
@@ -52,11 +58,17 @@ QByteArray documentPdf(const QTextDocument &document, qreal widthPx)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 
     QPainter painter(&writer);
-    const int pages = laidOut->pageSize().isValid() ? laidOut->pageCount() : 1;
+    const int pages = laidOut.pageSize().isValid() ? laidOut.pageCount() : 1;
     for (int page = 0; page < pages; ++page) {
+        if (progress && progress->isCancelled())
+            return {};
         if (page > 0)
             writer.newPage();
-        drawOnWhite(*laidOut, painter, QRectF(0, page * pageHeight, width, pageHeight));
+        const QRectF area(0, page * pageHeight, width, pageHeight);
+        drawOnWhite(laidOut, painter, area);
+        drawColourGlyphsAsPictures(laidOut, painter, area, pictureRatio);
+        if (progress)
+            progress->advance(qreal(page + 1) / pages);
     }
     painter.end();
     return bytes;

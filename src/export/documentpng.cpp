@@ -1,10 +1,14 @@
 #include "documentpng.h"
 
+#include "exportprogress.h"
 #include "laidoutdocument.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <cmath>
 #include <csetjmp>
 #include <png.h>
@@ -97,9 +101,18 @@ void drawBand(const QTextDocument &laidOut, QImage &band, int top, qreal deviceP
 
 QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
 {
+    return documentPngRows(
+        laidOut, devicePixelRatio, 0, devicePixelSize(laidOut, devicePixelRatio).height());
+}
+
+QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio, int top,
+    int bottom, TExportProgress *progress)
+{
     const QSize pixels = devicePixelSize(laidOut, devicePixelRatio);
     const int width = pixels.width();
-    const int height = pixels.height();
+    const int height = bottom - top;
+    if (height <= 0)
+        return {};
 
     QByteArray bytes;
     TPngWriter writer(bytes);
@@ -115,17 +128,50 @@ QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
     std::vector<png_bytep> rows(std::size_t(band.height()));
-    for (int top = 0; top < height; top += band.height()) {
-        drawBand(laidOut, band, top, devicePixelRatio);
-        const int count = qMin(band.height(), height - top);
-        for (int row = 0; row < count; ++row)
-            rows[std::size_t(row)] = band.scanLine(row);
+    for (int row = 0; row < height; row += band.height()) {
+        if (progress && progress->isCancelled())
+            return {};
+        drawBand(laidOut, band, top + row, devicePixelRatio);
+        const int count = qMin(band.height(), height - row);
+        for (int i = 0; i < count; ++i)
+            rows[std::size_t(i)] = band.scanLine(i);
         if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
             return {};
+        if (progress)
+            progress->advance(qreal(top + row + count) / pixels.height());
     }
     if (!writeEnd(writer.png(), writer.info()))
         return {};
     return bytes;
+}
+
+QList<int> pngPageTops(const QTextDocument &laidOut, qreal devicePixelRatio, int maxRows)
+{
+    const int height = devicePixelSize(laidOut, devicePixelRatio).height();
+    // A page starts on a whole logical pixel: the text is drawn there just
+    // as in the whole picture, whose glyphs are placed in logical pixels.
+    const auto rowOf = [devicePixelRatio](qreal y) { return qFloor(qFloor(y) * devicePixelRatio); };
+    const int longestCut = rowOf(maxRows / devicePixelRatio);
+    QList<int> tops { 0 };
+    // The top row of the last line seen that starts below the page's top.
+    int lastLineTop = 0;
+    const auto startPageBefore = [&](int row) {
+        while (row - tops.last() > maxRows)
+            tops << (lastLineTop > tops.last() ? lastLineTop : tops.last() + longestCut);
+    };
+    for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const qreal blockTop = layout->position().y();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const int lineTop = rowOf(blockTop + layout->lineAt(i).y());
+            if (lineTop <= tops.last())
+                continue;
+            startPageBefore(lineTop);
+            lastLineTop = lineTop;
+        }
+    }
+    startPageBefore(height);
+    return tops;
 }
 
 } // namespace zindle

@@ -1,12 +1,20 @@
-// The editor's document as PNG, drawn a band of rows at a time.
+// The editor's document as PNG, drawn a band of rows at a time, and cut
+// into pages of pictures that image programs open.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 class QTextDocument;
 
 namespace zindle {
+
+class TExportProgress;
+
+// The tallest picture written: many image libraries, and the bitmaps of
+// some platforms, refuse a picture of more rows than this.
+inline constexpr int kPngMaxRows = 32767;
 
 // Device pixel rows drawn and compressed at a time: each band draws the
 // document's layout once more, which costs some milliseconds for a long text,
@@ -20,5 +28,18 @@ inline constexpr int kPngBandRows = 2048;
 // (100,000 characters at twice the density are some 2 GB of pixels). Empty
 // when the picture cannot be made.
 QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio);
+
+// The device rows [top, bottom) of that picture as PNG data, as above.
+// progress, when given, hears of every band as a share of the whole
+// picture's rows, and a Cancel stops the drawing: the result is then empty.
+QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio, int top,
+    int bottom, TExportProgress *progress = nullptr);
+
+// The first device row of every page of the picture, the first being 0,
+// such that no page is more than maxRows tall. A page ends where a line
+// starts (the last line that starts within its rows; on the whole logical
+// pixel at or above the line's top), so that no line is cut in two; only a
+// single line taller than a page is cut.
+QList<int> pngPageTops(const QTextDocument &laidOut, qreal devicePixelRatio, int maxRows);
 
 } // namespace zindle

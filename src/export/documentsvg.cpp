@@ -13,8 +13,12 @@ namespace zindle {
 
 QByteArray documentSvg(const QTextDocument &document, qreal widthPx)
 {
-    const auto laidOut = laidOutCopy(document, widthPx);
-    const QSizeF size(std::ceil(laidOut->size().width()), std::ceil(laidOut->size().height()));
+    return laidOutSvg(*laidOutCopy(document, widthPx));
+}
+
+QByteArray laidOutSvg(const QTextDocument &laidOut)
+{
+    const QSizeF size(std::ceil(laidOut.size().width()), std::ceil(laidOut.size().height()));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -28,7 +32,7 @@ QByteArray documentSvg(const QTextDocument &document, qreal widthPx)
 
     QPainter painter(&generator);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-    drawOnWhite(*laidOut, painter, QRectF(QPointF(0, 0), size));
+    drawOnWhite(laidOut, painter, QRectF(QPointF(0, 0), size));
     painter.end();
     return bytes;
 }

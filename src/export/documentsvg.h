@@ -13,4 +13,7 @@ namespace zindle {
 // text (<text> elements naming each run's family and size).
 QByteArray documentSvg(const QTextDocument &document, qreal widthPx);
 
+// The same from a document laid out already (laidoutdocument.h).
+QByteArray laidOutSvg(const QTextDocument &laidOut);
+
 } // namespace zindle

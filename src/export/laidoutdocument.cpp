@@ -2,24 +2,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextOption>
 #include <QtMath>
 
 namespace zindle {
-
-namespace {
-
-void wrapAt(QTextDocument &document, qreal widthPx)
-{
-    document.setTextWidth(widthPx);
-    // The layout is lazy; asking for the size lays out the whole text now.
-    document.size();
-}
-
-} // namespace
 
 std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal widthPx)
 {
@@ -32,14 +24,61 @@ std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal 
 
 std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qreal widthPx)
 {
+    auto copy = selectionCopy(selection);
+    wrapAt(*copy, widthPx);
+    return copy;
+}
+
+std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
+{
     const QTextDocument &source = *selection.document();
     auto copy = std::make_unique<QTextDocument>();
     copy->setDefaultFont(source.defaultFont());
     copy->setDefaultTextOption(source.defaultTextOption());
     copy->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
     QTextCursor(copy.get()).insertFragment(selection.selection());
-    wrapAt(*copy, widthPx);
     return copy;
+}
+
+namespace {
+
+// Whether a line of the text may break somewhere other than between
+// grapheme clusters: at a space, a hyphen, between CJK characters and so on.
+bool hasLineBreakOpportunity(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        const qsizetype next = breaks.toNextBoundary();
+        if (next > 0 && next < text.size())
+            return true;
+    }
+    return false;
+}
+
+// A text with no break opportunity at all (one long word) breaks between
+// grapheme clusters either way; wrapping at word boundaries first, Qt's
+// line breaking measures the rest of the word again for every line, which
+// makes a long word's layout take time that grows with the square of its
+// length. Wrapping anywhere breaks it at the very same places at once.
+void breakOneWordAnywhere(QTextDocument &document)
+{
+    QTextOption option = document.defaultTextOption();
+    if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
+        || hasLineBreakOpportunity(document))
+        return;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    document.setDefaultTextOption(option);
+}
+
+} // namespace
+
+void wrapAt(QTextDocument &document, qreal widthPx)
+{
+    breakOneWordAnywhere(document);
+    document.setTextWidth(widthPx);
+    // The layout is lazy; asking for the size lays out the whole text now.
+    document.size();
 }
 
 void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area)

@@ -17,9 +17,15 @@ namespace zindle {
 // pixels (the margins included, as the editor wraps at its viewport width).
 std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal widthPx);
 
+// Lays out the whole document at widthPx now, as laidOutCopy() does.
+void wrapAt(QTextDocument &document, qreal widthPx);
+
 // The selected part of the cursor's document, with that document's default
 // font and margins, wrapped at widthPx.
 std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qreal widthPx);
+
+// The same, not laid out yet.
+std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection);
 
 // Draws the part of the document inside area (document coordinates) with
 // area's top left corner at the painter's origin, for a white page: text

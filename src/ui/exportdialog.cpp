@@ -1,13 +1,11 @@
 #include "exportdialog.h"
 
 #include "documentexport.h"
-#include "waitcursor.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTextEdit>
 #include <stdexcept>
 
 namespace zindle {
@@ -25,13 +23,13 @@ bool confirmReplace(QWidget *parent, const QString &path)
 
 } // namespace
 
-void exportThroughDialog(QWidget *parent, const QTextEdit &editor)
+std::optional<TExportTarget> exportTargetThroughDialog(QWidget *parent)
 {
     QString filter;
     const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), QString(),
         exportFilters().join(QStringLiteral(";;")), &filter);
     if (chosen.isEmpty())
-        return;
+        return std::nullopt;
     const auto format = exportFormatOfChoice(chosen, filter);
     if (!format)
         throw std::runtime_error(
@@ -42,12 +40,8 @@ void exportThroughDialog(QWidget *parent, const QTextEdit &editor)
     // now gets its extension may stand for another file that exists.
     const QString path = exportPathOfChoice(chosen, *format);
     if (path != chosen && QFileInfo::exists(path) && !confirmReplace(parent, path))
-        return;
-    const auto busy = waitCursor();
-    const QString error
-        = exportDocument(*editor.document(), *format, path, editor.viewport()->width());
-    if (!error.isEmpty())
-        throw std::runtime_error(error.toStdString());
+        return std::nullopt;
+    return TExportTarget { *format, path };
 }
 
 } // namespace zindle

@@ -4,20 +4,16 @@
 #include "dialogkeys.h"
 #include "efilewriteerror.h"
 #include "errorbox.h"
-#include "exportdialog.h"
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "formfonts.h"
-#include "imageclipboard.h"
 #include "listfonthint.h"
 #include "sizeboxes.h"
 #include "spinbutton.h"
 #include "tabstops.h"
 #include "ui_zindle.h"
-#include "waitcursor.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -55,6 +51,7 @@ TfrmZindle::~TfrmZindle()
 {
     // A run's steps use the controls, which go with this window.
     stopRun();
+    stopExport();
 }
 
 void TfrmZindle::configureControls()
@@ -75,6 +72,12 @@ void TfrmZindle::configureControls()
     };
     for (const auto &[action, standardKey] : platformKeys)
         action->setShortcuts(standardKey);
+
+    FEditorHeight = ui->rteText->height();
+    FExportProgressDelay.setSingleShot(true);
+    // Work shorter than this ends before anything new shows.
+    FExportProgressDelay.setInterval(500);
+    connect(&FExportProgressDelay, &QTimer::timeout, this, [this] { showExportProgress(true); });
 }
 
 void TfrmZindle::connectHandlers()
@@ -89,6 +92,8 @@ void TfrmZindle::connectHandlers()
     connect(ui->cmdAbout, &QPushButton::clicked, this, reported(&TfrmZindle::cmdAboutClick));
     connect(ui->cmdRedo, &QPushButton::clicked, this, reported(&TfrmZindle::cmdRedoClick));
     connect(ui->cmdCancel, &QPushButton::clicked, this, reported(&TfrmZindle::cmdCancelClick));
+    connect(ui->cmdExportCancel, &QPushButton::clicked, this,
+        reported(&TfrmZindle::cmdExportCancelClick));
 
     connect(ui->rteText, &QTextEdit::customContextMenuRequested, this, [this](const QPoint &pos) {
         ui->pmuPopup->popup(ui->rteText->viewport()->mapToGlobal(pos));
@@ -150,8 +155,10 @@ void TfrmZindle::showEvent(QShowEvent *event)
 void TfrmZindle::closeEvent(QCloseEvent *event)
 {
     if (FormClose()) {
-        // The close goes ahead: no step of a run may outlive the window.
+        // The close goes ahead: no step of a run may outlive the window,
+        // and no export either.
         stopRun();
+        stopExport();
         event->accept();
     } else {
         event->ignore();
@@ -191,9 +198,14 @@ void TfrmZindle::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    // While an export's progress shows, Esc is its Cancel.
     QPushButton *button = ui->cmdRedo;
-    if (event->key() == Qt::Key_Escape)
-        button = ui->grpWorking->isVisible() ? ui->cmdCancel : ui->cmdDone;
+    if (event->key() == Qt::Key_Escape) {
+        if (ui->grpExport->isVisible())
+            button = ui->cmdExportCancel;
+        else
+            button = ui->grpWorking->isVisible() ? ui->cmdCancel : ui->cmdDone;
+    }
     if (button->isVisible() && button->isEnabled())
         button->click();
     event->accept();
@@ -245,19 +257,6 @@ void TfrmZindle::mnuCopyClick()
     // The editor decides the clipboard's forms: RTF, HTML and plain text,
     // each with every character's face and size.
     ui->rteText->copy();
-}
-
-void TfrmZindle::mnuCopyImageClick()
-{
-    // The editor wraps its text at its viewport's width; so does the picture.
-    const auto busy = waitCursor();
-    QGuiApplication::clipboard()->setMimeData(
-        selectionImageMimeData(ui->rteText->textCursor(), ui->rteText->viewport()->width()));
-}
-
-void TfrmZindle::mnuExportClick()
-{
-    exportThroughDialog(this, *ui->rteText);
 }
 
 void TfrmZindle::mnuPasteClick()

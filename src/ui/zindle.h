@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace zindle {
 
 class TFontRowDelegate;
 class TListFontHint;
+class TExportThread;
 class TSizeBoxes;
 class TThreadZindle;
 
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void mnuCopyImageClick();
     void mnuExportClick();
     void mnuPasteClick();
+    void cmdExportCancelClick();
+    void ExportFinished(TExportThread *sender);
 
     // Font lists.
     void spdRightClick();
@@ -78,6 +82,13 @@ private:
     void SaveSettings();
     // Stops a run under way and returns once it has ended.
     void stopRun();
+    // Starts picture or file work; its progress shows once it takes long.
+    void startExport(TExportThread *work, const QString &title);
+    // False, after saying so, while earlier picture or file work runs.
+    bool exportIdle();
+    void showExportProgress(bool shown);
+    // Cancels the work under way and returns once its thread has ended.
+    void stopExport();
 
     // The controls, named after the form design (zindle.ui).
     std::unique_ptr<Ui::frmZindle> ui;
@@ -91,6 +102,13 @@ private:
     // The run under way, cleared when it has ended; the worker owns itself,
     // so this only observes it.
     QPointer<TThreadZindle> FWorker;
+    // The picture or file work under way, cleared when it has ended or been
+    // cancelled; the window owns its thread until it has ended.
+    QPointer<TExportThread> FExport;
+    // Shows the work's progress once it has taken long enough to notice.
+    QTimer FExportProgressDelay;
+    // The editor's height without the export's progress beneath it.
+    int FEditorHeight = 0;
     bool FShown = false;
 };
 

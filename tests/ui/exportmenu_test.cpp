@@ -2,17 +2,25 @@
 // "Copy as Image" on the real clipboard, "Export..." through the real save
 // dialog, answered as a user would.
 #include "clipboardforms.h"
+#include "documentpng.h"
+#include "exportthread.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -111,12 +119,33 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return menu->isVisible(); }));
     }
 
+    // Whether picture or file work is under way: its thread is the
+    // window's until it has ended.
+    bool exportRunning() const { return !window->findChildren<TExportThread *>().isEmpty(); }
+
+    // Waits until the picture or file work started last has ended and the
+    // window has taken its outcome.
+    void waitForExport()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !exportRunning(); }, 120000));
+        QApplication::processEvents();
+    }
+
     // Ctrl+S in the editor with the dialog answered; returns once the
-    // handler has finished (the dialog is modal, so the key returns then).
+    // export has ended.
     void exportWith(TSaveDialogAnswer &answer)
     {
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(answer.answered());
+        waitForExport();
+    }
+
+    // Ctrl+Shift+C in the editor; returns once the picture is on the
+    // clipboard, or has been refused.
+    void copyAsImage()
+    {
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        waitForExport();
     }
 
     QTextEdit *editor = nullptr;
@@ -156,7 +185,7 @@ TEST_F(ExportMenuTest, CtrlShiftCPutsOnlyAPngOfTheSelectionAtTwiceTheDensity)
 {
     QApplication::clipboard()->setText(u"before"_s);
     select(0, 3);
-    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    copyAsImage();
 
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
@@ -171,7 +200,7 @@ TEST_F(ExportMenuTest, CopyAsImageWrapsAsTheEditorDoes)
 {
     editor->setPlainText(u"words that wrap at the width of the editor "_s.repeated(12));
     editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    copyAsImage();
 
     QImage image;
     ASSERT_TRUE(
@@ -184,7 +213,7 @@ TEST_F(ExportMenuTest, CtrlShiftCWithoutASelectionLeavesTheClipboardAsItWas)
 {
     QApplication::clipboard()->setText(u"before"_s);
     select(2, 2);
-    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    copyAsImage();
     EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
 }
 
@@ -279,7 +308,7 @@ TEST_F(ExportMenuTest, AFailedExportShowsTheErrorBoxAndKeepsTheText)
     const QString path = folder.filePath(u"missing/text.pdf"_s);
     TSaveDialogAnswer answer(u"PDF (*.pdf)"_s, path);
     exportWith(answer);
-    ASSERT_TRUE(boxes.anyShown());
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
     EXPECT_EQ(boxes.first().icon, QMessageBox::Critical);
     EXPECT_TRUE(boxes.first().text.contains(path)) << boxes.first().text.toStdString();
     EXPECT_TRUE(boxes.first().text.contains(u"does not exist"_s));
@@ -293,6 +322,188 @@ TEST_F(ExportMenuTest, ACancelledDialogWritesNothing)
     exportWith(answer);
     EXPECT_FALSE(boxes.anyShown());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
+
+} // namespace zindle
+
+namespace zindle {
+
+namespace {
+
+// Words of the Latin alphabet to the given length, spaces between them.
+QString wordsOfLength(int length)
+{
+    const QString words = u"lorem ipsum dolor sit amet consectetur adipiscing elit "_s;
+    return words.repeated(length / words.size() + 1).left(length);
+}
+
+// A paragraph of words at points, which makes a tall picture of few
+// characters.
+QString largeWordsHtml(int length, int points)
+{
+    return u"<p style=\"font-family:'DejaVu Sans'; font-size:%1pt\">%2</p>"_s.arg(
+        QString::number(points), wordsOfLength(length));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The longest time the main thread's event loop went without running a
+// timer of its own, over the time watched.
+class TTimerGaps
+{
+public:
+    TTimerGaps()
+    {
+        FTimer.setInterval(10);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            const qint64 now = FClock.elapsed();
+            FLongest = std::max(FLongest, now - FLast);
+            FLast = now;
+            ++FTicks;
+        });
+        FClock.start();
+        FTimer.start();
+    }
+    qint64 longestGap() const { return FLongest; }
+    qint64 watched() const { return FClock.elapsed(); }
+    int ticks() const { return FTicks; }
+
+private:
+    QTimer FTimer;
+    QElapsedTimer FClock;
+    qint64 FLast = 0;
+    qint64 FLongest = 0;
+    int FTicks = 0;
+};
+
+TEST_F(ExportMenuTest, WhileALongExportRunsTheWindowKeepsRunningItsTimers)
+{
+    editor->setPlainText(wordsOfLength(100000));
+    const QString path = folder.filePath(u"long.pdf"_s);
+    TSaveDialogAnswer answer(u"PDF (*.pdf)"_s, path);
+    TTimerGaps gaps;
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    waitForExport();
+    // An export drawn on the main thread stops its timers for nearly all of
+    // its time; one drawn beside it lets them run but for the moment the
+    // text takes to copy.
+    EXPECT_LT(gaps.longestGap() * 2, gaps.watched())
+        << "longest gap " << gaps.longestGap() << " ms of " << gaps.watched() << " ms";
+    EXPECT_TRUE(fileBytes(path).startsWith("%PDF"));
+}
+
+struct TCancelRow
+{
+    const char *name;
+    QString filter;
+    QString fileName;
+    // Esc, else a click on the Cancel button.
+    bool escape;
+};
+
+void PrintTo(const TCancelRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ExportCancelTest : public ExportMenuTest, public testing::WithParamInterface<TCancelRow>
+{
+};
+
+TEST_P(ExportCancelTest, CancelLeavesTheEarlierFileAsItWasAndNoOther)
+{
+    const QByteArray earlier = "earlier file\n";
+    const QString path = folder.filePath(GetParam().fileName);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    // Long enough that drawing the PDF outlasts the progress strip's delay
+    // on a fast machine too.
+    editor->setPlainText(wordsOfLength(400000));
+    // The save dialog asks before it lets the earlier file be replaced.
+    TMessageBoxes replace({ QMessageBox::Yes });
+    TSaveDialogAnswer answer(GetParam().filter, path);
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    auto *progress = control<QGroupBox>("grpExport");
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return progress->isVisible(); }, 60000));
+    EXPECT_EQ(progress->title(), u"Exporting...."_s);
+    EXPECT_TRUE(editor->isVisible());
+    if (GetParam().escape)
+        QTest::keyClick(editor, Qt::Key_Escape);
+    else
+        QTest::mouseClick(control<QPushButton>("cmdExportCancel"), Qt::LeftButton);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(window->isVisible()) << "Esc closed the window";
+    waitForExport();
+    EXPECT_EQ(fileBytes(path), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { GetParam().fileName });
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
+    testing::Values(TCancelRow { "PdfByEsc", u"PDF (*.pdf)"_s, u"text.pdf"_s, true },
+        TCancelRow { "PngByButton", u"PNG (*.png)"_s, u"text.png"_s, false }),
+    [](const testing::TestParamInfo<TCancelRow> &info) { return info.param.name; });
+
+TEST_F(ExportMenuTest, ASecondExportWhileOneRunsIsRefused)
+{
+    editor->setPlainText(wordsOfLength(100000));
+    TSaveDialogAnswer first(u"PDF (*.pdf)"_s, folder.filePath(u"first.pdf"_s));
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(first.answered());
+    ASSERT_TRUE(exportRunning());
+
+    TMessageBoxes boxes;
+    TSaveDialogAnswer second(u"PDF (*.pdf)"_s, folder.filePath(u"second.pdf"_s));
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
+    EXPECT_TRUE(boxes.first().text.startsWith(u"An export is under way."_s))
+        << boxes.first().text.toStdString();
+    EXPECT_FALSE(second.answered()) << "a second save dialog";
+    waitForExport();
+    EXPECT_TRUE(fileBytes(folder.filePath(u"first.pdf"_s)).startsWith("%PDF"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"second.pdf"_s)));
+}
+
+TEST_F(ExportMenuTest, CopyAsImageOfAPictureTooTallPutsNothingOnTheClipboardAndSaysSo)
+{
+    QApplication::clipboard()->setText(u"before"_s);
+    editor->setHtml(largeWordsHtml(3000, 100));
+    editor->selectAll();
+    TMessageBoxes boxes;
+    copyAsImage();
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
+    EXPECT_TRUE(boxes.first().text.contains(u"32,767"_s)) << boxes.first().text.toStdString();
+    EXPECT_TRUE(boxes.first().text.contains(u"Export..."_s)) << boxes.first().text.toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(u"image/png"_s));
+}
+
+TEST_F(ExportMenuTest, ALongPngIsWrittenAsPagesAndTheMessageCountsThem)
+{
+    editor->setHtml(largeWordsHtml(3000, 100));
+    const QString path = folder.filePath(u"long.png"_s);
+    TMessageBoxes boxes;
+    TSaveDialogAnswer answer(u"PNG (*.png)"_s, path);
+    exportWith(answer);
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(written.size(), 2) << written.join(u' ').toStdString();
+    EXPECT_TRUE(
+        boxes.first().text.startsWith(u"The picture was written as %1 files"_s.arg(written.size())))
+        << boxes.first().text.toStdString();
+    for (const QString &name : written) {
+        const QImage page(folder.filePath(name), "PNG");
+        EXPECT_FALSE(page.isNull()) << name.toStdString();
+        EXPECT_LE(page.height(), kPngMaxRows) << name.toStdString();
+    }
+    EXPECT_TRUE(written.contains(u"long-2.png"_s));
 }
 
 } // namespace
