@@ -10,6 +10,7 @@
 //   text/plain -> pastedPlainText() -> QString     -> the editor's own insertion
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,6 +33,10 @@ struct TPastedFormat
     double points = 0;
 
     friend bool operator==(const TPastedFormat &, const TPastedFormat &) = default;
+    friend size_t qHash(const TPastedFormat &format, size_t seed = 0)
+    {
+        return qHashMulti(seed, format.families, format.points);
+    }
 };
 
 struct TPastedRun
