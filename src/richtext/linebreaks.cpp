@@ -53,6 +53,15 @@ bool hasLineBreakOpportunity(const QTextDocument &document, int from, int to)
     return false;
 }
 
+bool hasLongParagraph(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongWordCharacters)
+            return true;
+    }
+    return false;
+}
+
 void setWrapMode(QTextDocument &document, QTextOption::WrapMode mode)
 {
     QTextOption option = document.defaultTextOption();
@@ -86,7 +95,8 @@ void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved
         // unchecked, as the text may be long. (Typing a joiner may take an
         // opportunity away, which leaves the layout as slow as it was, never
         // different.)
-        if ((charsRemoved > 0 || charsAdded > 1) && !hasLineBreakOpportunity(document))
+        if ((charsRemoved > 0 || charsAdded > 1) && !hasLineBreakOpportunity(document)
+            && hasLongParagraph(document))
             setWrapMode(document, QTextOption::WrapAnywhere);
         return;
     default:

@@ -6,6 +6,8 @@ class QTextDocument;
 
 namespace zindle {
 
+inline constexpr int kLongWordCharacters = 10'000;
+
 // Whether a line of the document may break somewhere other than between
 // grapheme clusters: at a space, after a hyphen, between CJK characters and
 // so on.
@@ -21,7 +23,9 @@ bool hasLineBreakOpportunity(const QTextDocument &document);
 // breaking measures the rest of the word again for every line, so that a
 // long word's layout takes time growing with the square of its length, where
 // wrapping anywhere takes time growing with its length. A mode other than
-// these two is left alone.
+// these two is left alone. Wrapping anywhere is chosen only for a paragraph
+// longer than kLongWordCharacters: a shorter word is laid out in good time
+// either way, and a change of mode lays the whole text out anew.
 void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved, int charsAdded);
 
 } // namespace zindle

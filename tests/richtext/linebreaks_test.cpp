@@ -79,7 +79,7 @@ TEST_P(LineBreaksTest, BreakLinesWhereWordsOrAnywhereBreaksThem)
     EXPECT_EQ(chosen->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
-const QString kLongWord = u"x"_s.repeated(300);
+const QString kLongWord = u"x"_s.repeated(kLongWordCharacters + 1);
 
 INSTANTIATE_TEST_SUITE_P(Texts, LineBreaksTest,
     testing::Values(LineBreaksRow { "OneLongWord", kLongWord, QTextOption::WrapAnywhere },
@@ -93,8 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineBreaksTest,
             QTextOption::WrapAtWordBoundaryOrAnywhere },
         LineBreaksRow { "OrdinaryWords", u"Happy birthday to you, "_s.repeated(20),
             QTextOption::WrapAtWordBoundaryOrAnywhere },
-        LineBreaksRow { "NoBreakSpacesOnly", (kLongWord + u"\u00a0"_s).repeated(2),
-            QTextOption::WrapAnywhere }),
+        LineBreaksRow {
+            "NoBreakSpacesOnly", (kLongWord + u"\u00a0"_s).repeated(2), QTextOption::WrapAnywhere },
+        // Short enough to be laid out in good time at word boundaries.
+        LineBreaksRow {
+            "WordOfALine", u"x"_s.repeated(200), QTextOption::WrapAtWordBoundaryOrAnywhere }),
     [](const testing::TestParamInfo<LineBreaksRow> &info) { return info.param.name; });
 
 } // namespace
