@@ -74,6 +74,21 @@ QString characterSpans()
     return html + u"</p></body></html>"_s;
 }
 
+// A style sheet of as many rules as a paste reads, and paragraphs that each
+// match many of them under a class list of their own.
+QString styleRules()
+{
+    QString html = u"<style>"_s;
+    for (int i = 0; i < 2048; ++i) {
+        html += u"p.c%1{font-size:%2pt} .d%1{font-family:'DejaVu Serif'} "_s.arg(i % 8).arg(
+            10 + i % 20);
+    }
+    html += u"</style>"_s;
+    for (int i = 0; html.size() < kHtmlBytes - 100; ++i)
+        html += u"<p class=\"c1 c2 c3 c4 c5 c6 c7 d1 d2 d3 d4 d5 d6 d7 u%1\">x</p>"_s.arg(i);
+    return html;
+}
+
 struct THtmlKind
 {
     const char *name;
@@ -128,6 +143,7 @@ std::vector<THtmlKind> htmlKinds()
             } },
         { "device_pictures", [] { return filled({}, u"<img src='/dev/zero'>x"_s); } },
         { "missing_pictures", [] { return filled({}, u"<img src='nope.png'>"_s, u"x"_s); } },
+        { "style_rules", styleRules },
     };
 }
 

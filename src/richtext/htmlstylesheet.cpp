@@ -98,6 +98,18 @@ bool isName(QStringView name)
 constexpr int kTypeSpecificity = 1;
 constexpr int kClassSpecificity = 10;
 
+// What applying earlier and then later declarations to one element comes to.
+void mergeDeclarations(THtmlDeclarations &earlier, const THtmlDeclarations &later)
+{
+    if (!later.families.isEmpty())
+        earlier.families = later.families;
+    if (later.size.base != THtmlFontSize::TBase::None)
+        earlier.size = later.size;
+    if (later.space)
+        earlier.space = later.space;
+    earlier.hidden = earlier.hidden || later.hidden;
+}
+
 QString classKey(QStringView tag, QStringView className)
 {
     QString key;
@@ -112,6 +124,7 @@ void THtmlStyleSheet::addRules(QStringView css)
 {
     css = css.first(std::min(css.size(), kMaxStyleSheetCharacters - FCharactersRead));
     FCharactersRead += css.size();
+    FMatched.clear();
     const QString text = withoutComments(css);
     qsizetype i = 0;
     while (i < text.size()) {
@@ -132,17 +145,16 @@ void THtmlStyleSheet::addRules(QStringView css)
         const QStringView selectors = QStringView(text).sliced(i, open - i);
         const QStringView body = QStringView(text).sliced(open + 1, close - open - 1);
         i = close + 1;
-        THtmlDeclarations declarations = readStyleAttribute(body);
+        const THtmlDeclarations declarations = readStyleAttribute(body);
         if (declarations.families.isEmpty() && declarations.size.base == THtmlFontSize::TBase::None
             && !declarations.space && !declarations.hidden)
             continue;
-        FDeclarations.push_back(std::move(declarations));
         for (const QStringView selector : selectors.split(u','))
-            addRule(selector.trimmed(), qsizetype(FDeclarations.size()) - 1);
+            addRule(selector.trimmed(), declarations);
     }
 }
 
-void THtmlStyleSheet::addRule(QStringView selector, qsizetype declarations)
+void THtmlStyleSheet::addRule(QStringView selector, const THtmlDeclarations &declarations)
 {
     if (FRuleCount >= kMaxStyleRules)
         return;
@@ -159,19 +171,33 @@ void THtmlStyleSheet::addRule(QStringView selector, qsizetype declarations)
         = (tag.isEmpty() ? 0 : kTypeSpecificity) + (dot < 0 ? 0 : kClassSpecificity);
     // Element names are read in lower case; class names as written.
     const QString type = tag.toString().toLower();
-    const QString key = dot < 0 ? type : classKey(type, className);
-    FRules[key].push_back({ specificity, FRuleCount, declarations });
+    std::vector<TRule> &rules = FRules[dot < 0 ? type : classKey(type, className)];
     ++FRuleCount;
+    // A rule right after one of the same selector always applies right after
+    // it: the two are one.
+    if (!rules.empty() && rules.back().order == FRuleCount - 2) {
+        rules.back().order = FRuleCount - 1;
+        mergeDeclarations(rules.back().declarations, declarations);
+        return;
+    }
+    if (qsizetype(rules.size()) < kMaxRulesPerSelector)
+        rules.push_back({ specificity, FRuleCount - 1, declarations });
 }
 
-std::vector<const THtmlDeclarations *> THtmlStyleSheet::matching(
-    QStringView tag, QStringView classAttribute) const
+const THtmlDeclarations &THtmlStyleSheet::matching(QStringView tag, QStringView classAttribute)
 {
-    std::vector<TRule> found;
-    const auto collect = [this, &found](const QString &key) {
-        const auto rules = FRules.constFind(key);
-        if (rules != FRules.cend())
-            found.insert(found.end(), rules->cbegin(), rules->cend());
+    QString key;
+    key.reserve(tag.size() + 1 + classAttribute.size());
+    key.append(tag).append(QChar()).append(classAttribute);
+    if (const auto matched = FMatched.constFind(key); matched != FMatched.cend())
+        return *matched;
+    std::vector<const TRule *> found;
+    const auto collect = [this, &found](const QString &selector) {
+        const auto rules = FRules.constFind(selector);
+        if (rules != FRules.cend()) {
+            for (const TRule &rule : *rules)
+                found.push_back(&rule);
+        }
     };
     collect(tag.toString());
     std::vector<QStringView> classes;
@@ -192,14 +218,17 @@ std::vector<const THtmlDeclarations *> THtmlStyleSheet::matching(
         collect(classKey({}, className));
         collect(classKey(tag, className));
     }
-    std::sort(found.begin(), found.end(), [](const TRule &a, const TRule &b) {
-        return std::tie(a.specificity, a.order) < std::tie(b.specificity, b.order);
+    std::sort(found.begin(), found.end(), [](const TRule *a, const TRule *b) {
+        return std::tie(a->specificity, a->order) < std::tie(b->specificity, b->order);
     });
-    std::vector<const THtmlDeclarations *> declarations;
-    declarations.reserve(found.size());
-    for (const TRule &rule : found)
-        declarations.push_back(&FDeclarations[size_t(rule.declarations)]);
-    return declarations;
+    // Every rule applies against the same inherited style, so that the
+    // rules in their order come to one set of declarations.
+    THtmlDeclarations merged;
+    for (const TRule *rule : found)
+        mergeDeclarations(merged, rule->declarations);
+    if (FMatched.size() >= kMaxRememberedMatches)
+        FMatched.clear();
+    return *FMatched.insert(key, merged);
 }
 
 } // namespace zindle

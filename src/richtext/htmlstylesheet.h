@@ -27,36 +27,44 @@ inline constexpr qsizetype kMaxStyleRules = 4096;
 // The classes of one element that are matched; further ones are not.
 inline constexpr qsizetype kMaxElementClasses = 16;
 
+// The rules kept for one selector that do not follow each other; further
+// ones are left out. Real style sheets name a selector once or twice; the
+// bound keeps an element's matching short whatever the sheet holds.
+inline constexpr qsizetype kMaxRulesPerSelector = 4;
+
 class THtmlStyleSheet final
 {
 public:
     // Reads the rules of one <style> element's text, after those read before.
     void addRules(QStringView css);
 
-    bool isEmpty() const { return FRules.empty(); }
+    bool isEmpty() const { return FRules.isEmpty(); }
 
-    // The declarations of the rules that select an element, in the order they
-    // apply: the less specific first (type, class, type with class), and of
-    // equal specificity the one written first. tag is in lower case;
-    // classAttribute is the element's class attribute as written.
-    std::vector<const THtmlDeclarations *> matching(
-        QStringView tag, QStringView classAttribute) const;
+    // What the rules that select an element declare, applied in their order:
+    // the less specific first (type, class, type with class), and of equal
+    // specificity the one written first. tag is in lower case;
+    // classAttribute is the element's class attribute as written. The
+    // answer holds until the next addRules().
+    const THtmlDeclarations &matching(QStringView tag, QStringView classAttribute);
 
 private:
     struct TRule
     {
         int specificity;
         qsizetype order;
-        qsizetype declarations; // index into FDeclarations
+        THtmlDeclarations declarations;
     };
 
-    void addRule(QStringView selector, qsizetype declarations);
+    void addRule(QStringView selector, const THtmlDeclarations &declarations);
+
+    static constexpr qsizetype kMaxRememberedMatches = 4096;
 
     // The rules under their selector's key: "p", ".western" or "p.western".
     QHash<QString, std::vector<TRule>> FRules;
-    std::vector<THtmlDeclarations> FDeclarations;
     qsizetype FRuleCount = 0;
     qsizetype FCharactersRead = 0;
+    // The answers of matching(), as pasted HTML repeats its elements.
+    QHash<QString, THtmlDeclarations> FMatched;
 };
 
 } // namespace zindle

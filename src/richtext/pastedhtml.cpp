@@ -181,8 +181,8 @@ private:
         // Then the style sheet's rules, which win over what the element says.
         if (!FStyleSheet.isEmpty()) {
             const QString classNames = classes ? fromXml(classes) : QString();
-            for (const THtmlDeclarations *rule : FStyleSheet.matching(tag, classNames))
-                applyDeclarations(style, inherited, *rule, FEditorPoints);
+            applyDeclarations(
+                style, inherited, FStyleSheet.matching(tag, classNames), FEditorPoints);
         }
         // The style attribute comes last: it wins over what the element says.
         if (declarations)

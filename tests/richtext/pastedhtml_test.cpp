@@ -175,6 +175,12 @@ INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
             u"P.A{font-family:'DejaVu Serif'}</style>"
             u"<div><p id=x lang=en class=\"a b\">t</p><p class=\"A\">u</p></div>"_s,
             { { u"t"_s, {}, 0 }, { kParagraph + u"u"_s, kSerif, 0 } } },
+        PastedHtmlRow { "InterleavedRulesApplyInOrderUpToTheirBound",
+            u"<style>.a{font-size:8pt} .b{font-size:9pt} .a{font-family:'DejaVu Serif'} "
+            u".b{font-family:'DejaVu Sans Mono'} .a{font-size:11pt} .b{font-size:12pt} "
+            u".a{font-size:13pt} .c{font-size:1pt} .a{font-size:40pt}</style>"
+            u"<p class=\"a b\">t</p>"_s,
+            { { u"t"_s, kMono, 13 } } },
         PastedHtmlRow { "StyleSheetTextPastItsBoundIsNotRead",
             u"<style>p{font-family:'DejaVu Serif'} /*"_s + u"x"_s.repeated(kMaxStyleSheetCharacters)
                 + u"*/ p{font-size:40pt}</style><p>t</p>"_s,
