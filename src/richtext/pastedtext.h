@@ -10,7 +10,6 @@
 //   text/plain -> pastedPlainText() -> QString     -> the editor's own insertion
 #pragma once
 
-#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,10 +32,6 @@ struct TPastedFormat
     double points = 0;
 
     friend bool operator==(const TPastedFormat &, const TPastedFormat &) = default;
-    friend size_t qHash(const TPastedFormat &format, size_t seed = 0)
-    {
-        return qHashMulti(seed, format.families, format.points);
-    }
 };
 
 struct TPastedRun
