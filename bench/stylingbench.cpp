@@ -184,11 +184,16 @@ int main(int argc, char **argv)
 
     std::printf(
         "event_dispatcher=%s\n", QCoreApplication::eventDispatcher()->metaObject()->className());
-    // "zindle-bench window" prints the window's figures only.
+    // "zindle-bench window" prints the window's figures only, "zindle-bench
+    // step" the main thread's work per character only (a run short enough
+    // for a profiler such as callgrind).
     const bool windowOnly = argc > 1 && qstrcmp(argv[1], "window") == 0;
+    const bool stepOnly = argc > 1 && qstrcmp(argv[1], "step") == 0;
     if (!windowOnly)
         std::printf("step_us n=100000 us=%.2f\n", stepMicros(benchText(100000), fonts));
     std::fflush(stdout);
+    if (stepOnly)
+        return 0;
     for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
         if (windowOnly)
             break;
