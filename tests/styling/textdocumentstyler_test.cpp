@@ -188,7 +188,8 @@ TEST_P(TextDocumentStylerKeepsTest, RunKeepsWhatElseACharacterCarries)
             << position;
         QTextCursor cursor(&document);
         cursor.setPosition(position + 1);
-        EXPECT_EQ(cursor.charFormat().property(row.property), position == 0 ? row.value : QVariant())
+        EXPECT_EQ(
+            cursor.charFormat().property(row.property), position == 0 ? row.value : QVariant())
             << position;
     }
 }
