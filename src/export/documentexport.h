@@ -62,8 +62,8 @@ std::unique_ptr<QTextDocument> exportCopy(const QTextDocument &document);
 // draws; runs on the copy's thread. A PNG taller than kPngMaxRows device
 // rows is written as pages: path itself holds the first, then "name-2.png",
 // "name-3.png" and so on beside it, each cut between lines. A Cancel before
-// the writing leaves every file as it was, and a failure leaves every file
-// as it was except, at worst, pages already replaced.
+// the writing leaves every file as it was, and so does a failure: the pages
+// are written all or none (replaceFiles()).
 TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportFormat format,
     const QString &path, qreal widthPx, TExportProgress &progress);
 
