@@ -2,6 +2,7 @@
 
 #include "documentpdf.h"
 #include "documentpng.h"
+#include "documentsnapshot.h"
 #include "documentsvg.h"
 #include "exportprogress.h"
 #include "htmlwriter.h"
@@ -113,9 +114,8 @@ QString exportDocument(
 
 std::unique_ptr<QTextDocument> exportCopy(const QTextDocument &document)
 {
-    // clone() keeps the default font, the text options and the root frame's
-    // margins, which decide where the lines break.
-    return std::unique_ptr<QTextDocument>(document.clone());
+    // The same copy as the export's own thread makes.
+    return TDocumentSnapshot::ofDocument(document).toDocument();
 }
 
 TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportFormat format,

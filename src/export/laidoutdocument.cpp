@@ -1,13 +1,13 @@
 #include "laidoutdocument.h"
 
+#include "documentsnapshot.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
 #include <QTextOption>
 #include <QtMath>
 
@@ -31,13 +31,7 @@ std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qr
 
 std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
 {
-    const QTextDocument &source = *selection.document();
-    auto copy = std::make_unique<QTextDocument>();
-    copy->setDefaultFont(source.defaultFont());
-    copy->setDefaultTextOption(source.defaultTextOption());
-    copy->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
-    QTextCursor(copy.get()).insertFragment(selection.selection());
-    return copy;
+    return TDocumentSnapshot::ofSelection(selection).toDocument();
 }
 
 namespace {
