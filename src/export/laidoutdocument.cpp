@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
 
@@ -75,11 +76,11 @@ void wrapAt(QTextDocument &document, qreal widthPx)
     document.size();
 }
 
-void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area)
+void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area, qreal reach)
 {
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    context.clip = area;
+    context.clip = area.adjusted(0, -reach, 0, reach);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -87,6 +88,17 @@ void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF 
     painter.setClipRect(area);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+qreal tallestLine(const QTextDocument &laidOut)
+{
+    qreal tallest = 0;
+    for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            tallest = qMax(tallest, layout->lineAt(i).height());
+    }
+    return tallest;
 }
 
 QSize devicePixelSize(const QTextDocument &laidOut, qreal devicePixelRatio)
