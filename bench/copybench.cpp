@@ -10,16 +10,19 @@
 // with X the wall time of one export, the file written in full. Then it
 // exports the same text as the window does, on the export's own thread, and
 // prints the longest time the main thread's event loop went without running
-// a timer of its own meanwhile (the copy of the text on the main thread
-// included):
+// a timer of its own meanwhile (the snapshot of the text on the main thread
+// included, whose own time comes first):
+//   snapshot n=<N> ms=<X>
 //   export_gap fmt=<F> n=<N> max_gap_ms=<X> ms=<T>
 //   copy_image_gap n=<N> max_gap_ms=<X> ms=<T>
 // Last, PDF and PNG of 250,000 and 1,000,000 characters, of words and of
 // one word without a space, show how the time grows with the length:
 //   export fmt=<F> n=<N> words=<yes|no> ms=<X>
-// "zindle-copy-bench gaps" and "zindle-copy-bench long" print only those.
+// "zindle-copy-bench exports", "zindle-copy-bench gaps" and
+// "zindle-copy-bench long" print only those.
 #include "benchtext.h"
 #include "documentexport.h"
+#include "documentsnapshot.h"
 #include "exportthread.h"
 #include "richtextedit.h"
 
@@ -132,6 +135,15 @@ TGaps watchedWork(const std::function<TExportThread *()> &start)
 
 void PrintExportGaps(QTextEdit &editor, qsizetype n)
 {
+    // The part of the main thread's gap that the copy of the text takes.
+    double snapshotMs = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const TDocumentSnapshot snapshot = TDocumentSnapshot::ofDocument(*editor.document());
+        snapshotMs = std::min(snapshotMs, double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("snapshot n=%lld ms=%.1f\n", static_cast<long long>(n), snapshotMs);
     QTemporaryDir folder;
     for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png, TExportFormat::Svg,
              TExportFormat::Rtf, TExportFormat::Html }) {
@@ -189,6 +201,13 @@ int main(int argc, char **argv)
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only == u"long"_s) {
         PrintLongExports();
+        return 0;
+    }
+    if (only == u"exports"_s) {
+        TRichTextEdit editor;
+        editor.setPlainText(benchText(100000));
+        styleEveryCharacter(editor);
+        PrintExports(*editor.document(), 100000);
         return 0;
     }
     if (only == u"gaps"_s) {

@@ -5,6 +5,7 @@
 #include "stylecommand.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <new>
 
 using namespace zindle;
@@ -14,6 +15,12 @@ int main(int argc, char **argv)
     exitOnOutOfMemory();
     try {
         useOffscreenWithoutDisplay();
+        // Standard error carries this program's own messages and nothing
+        // else on success: Qt's notes to developers (such as that
+        // XDG_RUNTIME_DIR is not set, under cron or su) stay unsaid unless
+        // QT_LOGGING_RULES asks for them.
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("zindle-style"));
         // The version the window's About shows, read from the same note that

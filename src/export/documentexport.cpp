@@ -2,6 +2,7 @@
 
 #include "documentpdf.h"
 #include "documentpng.h"
+#include "documentsnapshot.h"
 #include "documentsvg.h"
 #include "exportprogress.h"
 #include "htmlwriter.h"
@@ -65,10 +66,10 @@ QList<QByteArray> drawnFiles(
     return {};
 }
 
-// Writes every page to its file by the replacing write (replacefile.h).
-// Every name is checked first, and only then, unless a Cancel came first,
-// are the files put in place: a refused name or a Cancel leaves every file
-// as it was.
+// Writes every page to its file by the replacing write (replacefile.h), all
+// of them or none. Every name is checked first, and only then, unless a
+// Cancel came first, are the files written: a refused name, a Cancel or a
+// failure leaves every file as it was.
 QString writeFiles(
     const QStringList &paths, const QList<QByteArray> &pages, TExportProgress &progress)
 {
@@ -79,11 +80,9 @@ QString writeFiles(
     }
     if (!progress.beginWriting())
         return {};
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (const std::optional<TReplaceFailure> failed
-            = replaceFile(paths.at(i), pages.at(i), TLinkReach::AnyFolder))
-            return failure(paths.at(i), failed->reason);
-    }
+    if (const std::optional<TReplaceFilesFailure> failed
+        = replaceFiles(paths, pages, TLinkReach::AnyFolder))
+        return failure(paths.at(failed->index), failed->failure.reason);
     return {};
 }
 
@@ -115,9 +114,8 @@ QString exportDocument(
 
 std::unique_ptr<QTextDocument> exportCopy(const QTextDocument &document)
 {
-    // clone() keeps the default font, the text options and the root frame's
-    // margins, which decide where the lines break.
-    return std::unique_ptr<QTextDocument>(document.clone());
+    // The same copy as the export's own thread makes.
+    return TDocumentSnapshot::ofDocument(document).toDocument();
 }
 
 TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportFormat format,

@@ -19,9 +19,9 @@
 //
 // exportDocument() replaces the file atomically: it is written in full or
 // left as it was (replacefile.h). Long work runs on a thread of its own
-// (exportthread.h): it starts from a copy of the document (exportCopy()),
-// which the work then owns, and reports its progress and hears of a Cancel
-// through TExportProgress.
+// (exportthread.h): it starts from a snapshot of the document
+// (documentsnapshot.h), which the work makes into a copy of its own, and
+// reports its progress and hears of a Cancel through TExportProgress.
 #pragma once
 
 #include "exportformat.h"
@@ -53,17 +53,17 @@ QByteArray documentBytes(const QTextDocument &document, TExportFormat format, qr
 QString exportDocument(
     const QTextDocument &document, TExportFormat format, const QString &path, qreal widthPx);
 
-// A copy of the document for export work on another thread: the text with
-// its formats, default font, text options and margins. Made on the
-// document's own thread; the copy belongs to no thread's objects yet.
+// A copy of the document for export work: the text with its formats,
+// default font, text options and margins, made from a snapshot as the
+// export's own thread makes it.
 std::unique_ptr<QTextDocument> exportCopy(const QTextDocument &document);
 
 // As exportDocument(), from a copy (exportCopy()) that this lays out and
 // draws; runs on the copy's thread. A PNG taller than kPngMaxRows device
 // rows is written as pages: path itself holds the first, then "name-2.png",
 // "name-3.png" and so on beside it, each cut between lines. A Cancel before
-// the writing leaves every file as it was, and a failure leaves every file
-// as it was except, at worst, pages already replaced.
+// the writing leaves every file as it was, and so does a failure: the pages
+// are written all or none (replaceFiles()).
 TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportFormat format,
     const QString &path, qreal widthPx, TExportProgress &progress);
 

@@ -89,27 +89,31 @@ private:
 };
 
 // Draws the band of device rows [top, top + band.height()) of the picture.
-void drawBand(const QTextDocument &laidOut, QImage &band, int top, qreal devicePixelRatio)
+// reach: how far beyond its line's box a glyph may reach (tallestLine()).
+void drawBand(
+    const QTextDocument &laidOut, QImage &band, int top, qreal devicePixelRatio, qreal reach)
 {
     band.fill(Qt::white);
     QPainter painter(&band);
     const QSizeF logical = band.deviceIndependentSize();
-    drawOnWhite(laidOut, painter, QRectF(QPointF(0, top / devicePixelRatio), logical));
+    drawOnWhite(laidOut, painter, QRectF(QPointF(0, top / devicePixelRatio), logical), reach);
 }
 
 } // namespace
 
-QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
-{
-    return documentPngRows(
-        laidOut, devicePixelRatio, 0, devicePixelSize(laidOut, devicePixelRatio).height());
-}
+namespace {
 
-QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio, int top,
+// The device rows [starts.first(), bottom) of the picture as PNG data, drawn
+// a band at a time; a band never crosses one of starts, so that the rows
+// of a page are drawn in the same bands whether the page is a file of its
+// own or part of the whole picture: a glyph cut by a band's edge may differ
+// by a shade in its outermost pixels from the same glyph drawn whole.
+QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const QList<int> &starts,
     int bottom, TExportProgress *progress)
 {
     const QSize pixels = devicePixelSize(laidOut, devicePixelRatio);
     const int width = pixels.width();
+    const int top = starts.first();
     const int height = bottom - top;
     if (height <= 0)
         return {};
@@ -128,21 +132,41 @@ QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio,
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
     std::vector<png_bytep> rows(std::size_t(band.height()));
-    for (int row = 0; row < height; row += band.height()) {
+    const qreal reach = tallestLine(laidOut);
+    qsizetype next = 1;
+    for (int row = top; row < bottom;) {
         if (progress && progress->isCancelled())
             return {};
-        drawBand(laidOut, band, top + row, devicePixelRatio);
-        const int count = qMin(band.height(), height - row);
+        while (next < starts.size() && starts.at(next) <= row)
+            ++next;
+        const int end = next < starts.size() ? qMin(bottom, starts.at(next)) : bottom;
+        drawBand(laidOut, band, row, devicePixelRatio, reach);
+        const int count = qMin(band.height(), end - row);
         for (int i = 0; i < count; ++i)
             rows[std::size_t(i)] = band.scanLine(i);
         if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
             return {};
+        row += count;
         if (progress)
-            progress->advance(qreal(top + row + count) / pixels.height());
+            progress->advance(qreal(row) / pixels.height());
     }
     if (!writeEnd(writer.png(), writer.info()))
         return {};
     return bytes;
+}
+
+} // namespace
+
+QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio)
+{
+    return pngOfRows(laidOut, devicePixelRatio, pngPageTops(laidOut, devicePixelRatio, kPngMaxRows),
+        devicePixelSize(laidOut, devicePixelRatio).height(), nullptr);
+}
+
+QByteArray documentPngRows(const QTextDocument &laidOut, qreal devicePixelRatio, int top,
+    int bottom, TExportProgress *progress)
+{
+    return pngOfRows(laidOut, devicePixelRatio, { top }, bottom, progress);
 }
 
 QList<int> pngPageTops(const QTextDocument &laidOut, qreal devicePixelRatio, int maxRows)

@@ -26,7 +26,8 @@ inline constexpr int kPngBandRows = 2048;
 // the file. The picture is drawn and compressed one band of rows at a time,
 // so a long text needs the memory of one band, not of the whole picture
 // (100,000 characters at twice the density are some 2 GB of pixels). Empty
-// when the picture cannot be made.
+// when the picture cannot be made. Its rows are the rows of the pages
+// (pngPageTops()) one after another, pixel for pixel.
 QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio);
 
 // The device rows [top, bottom) of that picture as PNG data, as above.

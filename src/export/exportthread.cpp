@@ -1,23 +1,19 @@
 #include "exportthread.h"
 
 #include "documentexport.h"
+#include "documentsnapshot.h"
 #include "imageclipboard.h"
-#include "laidoutdocument.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace zindle {
 
-TExportThread::TExportThread(std::unique_ptr<QTextDocument> copy, TWork work, QObject *parent)
+TExportThread::TExportThread(TDocumentSnapshot snapshot, TWork work, QObject *parent)
     : QThread(parent)
-    , FCopy(std::move(copy))
+    , FSnapshot(std::move(snapshot))
     , FWork(std::move(work))
-{
-    // The document's layout may start timers of its own, which belong to
-    // the thread that lays it out.
-    FCopy->moveToThread(this);
-}
+{ }
 
 TExportThread::~TExportThread()
 {
@@ -29,7 +25,7 @@ TExportThread *TExportThread::exportDocument(const QTextDocument &document, TExp
     const QString &path, qreal widthPx, QObject *parent)
 {
     return new TExportThread(
-        exportCopy(document),
+        TDocumentSnapshot::ofDocument(document),
         [format, path, widthPx](std::unique_ptr<QTextDocument> copy, TExportProgress &progress) {
             return exportDocumentFiles(std::move(copy), format, path, widthPx, progress);
         },
@@ -40,7 +36,7 @@ TExportThread *TExportThread::selectionPicture(
     const QTextCursor &selection, qreal widthPx, QObject *parent)
 {
     return new TExportThread(
-        selectionCopy(selection),
+        TDocumentSnapshot::ofSelection(selection),
         [widthPx](std::unique_ptr<QTextDocument> copy, TExportProgress &progress) {
             return zindle::selectionPicture(std::move(copy), widthPx, progress);
         },
@@ -49,9 +45,11 @@ TExportThread *TExportThread::selectionPicture(
 
 void TExportThread::run()
 {
-    // The copy goes with the work, on this thread, which it belongs to.
-    FOutcome = FWork(std::move(FCopy), FProgress);
+    // The document is made here, so that it belongs to this thread, and the
+    // timers its layout may start too.
+    FOutcome = FWork(FSnapshot.toDocument(), FProgress);
     FWork = nullptr;
+    FSnapshot = TDocumentSnapshot();
 }
 
 void TExportThread::TReportedProgress::advance(qreal done)

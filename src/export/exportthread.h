@@ -3,6 +3,7 @@
 // cancel the work.
 #pragma once
 
+#include "documentsnapshot.h"
 #include "exportformat.h"
 #include "exportoutcome.h"
 #include "exportprogress.h"
@@ -16,8 +17,9 @@ class QTextDocument;
 
 namespace zindle {
 
-// One piece of work on a copy of the document, made on the starting thread
-// and handed to the work's thread, which draws and writes it and frees it.
+// One piece of work on a copy of the document: a snapshot taken on the
+// starting thread, which the work's thread makes into a document of its own
+// and draws, writes and frees.
 // advanced() and QThread::finished reach the starting thread's objects
 // queued; outcome() may be read once the thread has finished. Destroying the
 // thread while the work runs cancels the work and waits for it.
@@ -28,7 +30,7 @@ class TExportThread final : public QThread
 public:
     using TWork = std::function<TExportOutcome(std::unique_ptr<QTextDocument>, TExportProgress &)>;
 
-    TExportThread(std::unique_ptr<QTextDocument> copy, TWork work, QObject *parent = nullptr);
+    TExportThread(TDocumentSnapshot snapshot, TWork work, QObject *parent = nullptr);
     ~TExportThread() override;
 
     // Export of the whole document to path (exportDocumentFiles()).
@@ -64,7 +66,7 @@ private:
         int FPercent = 0;
     };
 
-    std::unique_ptr<QTextDocument> FCopy;
+    TDocumentSnapshot FSnapshot;
     TWork FWork;
     TReportedProgress FProgress { this };
     TExportOutcome FOutcome;

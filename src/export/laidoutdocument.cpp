@@ -1,5 +1,6 @@
 #include "laidoutdocument.h"
 
+#include "documentsnapshot.h"
 #include "linebreaks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -7,8 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
 
@@ -32,13 +32,7 @@ std::unique_ptr<QTextDocument> laidOutSelection(const QTextCursor &selection, qr
 
 std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
 {
-    const QTextDocument &source = *selection.document();
-    auto copy = std::make_unique<QTextDocument>();
-    copy->setDefaultFont(source.defaultFont());
-    copy->setDefaultTextOption(source.defaultTextOption());
-    copy->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
-    QTextCursor(copy.get()).insertFragment(selection.selection());
-    return copy;
+    return TDocumentSnapshot::ofSelection(selection).toDocument();
 }
 
 namespace {
@@ -68,11 +62,11 @@ void wrapAt(QTextDocument &document, qreal widthPx)
     document.size();
 }
 
-void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area)
+void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area, qreal reach)
 {
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    context.clip = area;
+    context.clip = area.adjusted(0, -reach, 0, reach);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -80,6 +74,17 @@ void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF 
     painter.setClipRect(area);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+qreal tallestLine(const QTextDocument &laidOut)
+{
+    qreal tallest = 0;
+    for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            tallest = qMax(tallest, layout->lineAt(i).height());
+    }
+    return tallest;
 }
 
 QSize devicePixelSize(const QTextDocument &laidOut, qreal devicePixelRatio)

@@ -30,7 +30,16 @@ std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection);
 // Draws the part of the document inside area (document coordinates) with
 // area's top left corner at the painter's origin, for a white page: text
 // without a colour of its own is black, whatever the desktop's colours are.
-void drawOnWhite(const QTextDocument &document, QPainter &painter, const QRectF &area);
+// The layout draws only the lines whose boxes meet the area, while a glyph
+// may reach past its line's box (a large letter's accent or tail): lines
+// within reach above and below the area are drawn too, cut at its edges, so
+// that a picture drawn a band at a time is the picture drawn at once.
+void drawOnWhite(
+    const QTextDocument &document, QPainter &painter, const QRectF &area, qreal reach = 0);
+
+// The height of the tallest line of a laid-out document: how far beyond
+// its line's box a glyph may reach, at most.
+qreal tallestLine(const QTextDocument &laidOut);
 
 // The size in device pixels of a picture of a laid-out document, at least
 // one pixel each way.

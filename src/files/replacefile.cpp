@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zindle {
 
@@ -218,8 +221,9 @@ public:
         return 0;
     }
 
-    // Puts the written file in place of finalPath; 0, or the error number.
-    int replace(const QByteArray &finalPath)
+    // Puts every byte on disk and gives the file a name beside finalPath;
+    // 0, or the error number.
+    int settle(const QByteArray &finalPath)
     {
         if (::fsync(FFd) != 0)
             return errno;
@@ -232,11 +236,27 @@ public:
         }
         const int closed = ::close(FFd);
         FFd = -1;
-        if (closed != 0)
-            return errno;
+        return closed != 0 ? errno : 0;
+    }
+
+    // Puts the settled file in place of finalPath; 0, or the error number.
+    int rename(const QByteArray &finalPath)
+    {
         if (::rename(FName.constData(), finalPath.constData()) != 0)
             return errno;
         FName.clear();
+        return 0;
+    }
+
+    // Swaps the settled file and the file at finalPath in one step, so that
+    // this file's name holds the earlier file until it is swapped back or
+    // removed; 0, or the error number (EINVAL where the file system cannot).
+    int exchange(const QByteArray &finalPath)
+    {
+        if (::renameat2(
+                AT_FDCWD, FName.constData(), AT_FDCWD, finalPath.constData(), RENAME_EXCHANGE)
+            != 0)
+            return errno;
         return 0;
     }
 
@@ -316,6 +336,76 @@ std::optional<TReplaceFailure> keepOwnerAndMode(int fd, const struct stat &old)
     return std::nullopt;
 }
 
+TReplaceFailure placingFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EIO)
+        return writeFailure(error);
+    return systemFailure(
+        u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
+}
+
+// One name's new file: written in full beside the name, then put in its
+// place, and taken back when a file written with it cannot take its own.
+class TNewFile final
+{
+public:
+    std::optional<TReplaceFailure> write(
+        const QString &path, const QByteArray &bytes, TLinkReach reach)
+    {
+        if (std::optional<TReplaceFailure> failure = resolve(path, reach, FTarget))
+            return failure;
+        FFinalPath = encoded(QFileInfo(FTarget.path).absoluteFilePath());
+        if (const int error = FFile.create(FFinalPath); error != 0)
+            return creationFailure(QFileInfo(FTarget.path).absolutePath(), error);
+        if (FTarget.status) {
+            if (std::optional<TReplaceFailure> failure
+                = keepOwnerAndMode(FFile.fd(), *FTarget.status))
+                return failure;
+        }
+        if (const int error = FFile.writeAll(bytes); error != 0)
+            return writeFailure(error);
+        if (const int error = FFile.settle(FFinalPath); error != 0)
+            return placingFailure(error);
+        return std::nullopt;
+    }
+
+    // 0, or the error number. With undo, an earlier file is kept under the
+    // new file's name (where the file system can swap two names).
+    int putInPlace(bool undo)
+    {
+        if (undo && FTarget.status) {
+            const int error = FFile.exchange(FFinalPath);
+            if (error == 0) {
+                FPlaced = TPlaced::Exchanged;
+                return 0;
+            }
+            if (error != EINVAL && error != ENOSYS)
+                return error;
+        }
+        if (const int error = FFile.rename(FFinalPath); error != 0)
+            return error;
+        FPlaced = FTarget.status ? TPlaced::Replaced : TPlaced::Created;
+        return 0;
+    }
+
+    // Gives the name back what it held: the earlier file, or nothing.
+    void takeBack()
+    {
+        if (FPlaced == TPlaced::Exchanged)
+            FFile.exchange(FFinalPath);
+        else if (FPlaced == TPlaced::Created)
+            ::unlink(FFinalPath.constData());
+    }
+
+private:
+    enum class TPlaced { Not, Exchanged, Replaced, Created };
+
+    TTarget FTarget;
+    QByteArray FFinalPath;
+    TTemporaryFile FFile;
+    TPlaced FPlaced = TPlaced::Not;
+};
+
 } // namespace
 
 std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach reach)
@@ -327,24 +417,31 @@ std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach re
 std::optional<TReplaceFailure> replaceFile(
     const QString &path, const QByteArray &bytes, TLinkReach reach)
 {
-    TTarget target;
-    if (std::optional<TReplaceFailure> failure = resolve(path, reach, target))
-        return failure;
-    const QByteArray finalPath = encoded(QFileInfo(target.path).absoluteFilePath());
-    TTemporaryFile file;
-    if (const int error = file.create(finalPath); error != 0)
-        return creationFailure(QFileInfo(target.path).absolutePath(), error);
-    if (target.status) {
-        if (std::optional<TReplaceFailure> failure = keepOwnerAndMode(file.fd(), *target.status))
-            return failure;
+    if (std::optional<TReplaceFilesFailure> failure = replaceFiles({ path }, { bytes }, reach))
+        return failure->failure;
+    return std::nullopt;
+}
+
+std::optional<TReplaceFilesFailure> replaceFiles(
+    const QStringList &paths, const QList<QByteArray> &contents, TLinkReach reach)
+{
+    std::vector<std::unique_ptr<TNewFile>> files;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        files.push_back(std::make_unique<TNewFile>());
+        if (std::optional<TReplaceFailure> failure
+            = files.back()->write(paths.at(i), contents.at(i), reach))
+            return TReplaceFilesFailure { i, *failure };
     }
-    if (const int error = file.writeAll(bytes); error != 0)
-        return writeFailure(error);
-    if (const int error = file.replace(finalPath); error != 0) {
-        if (error == ENOSPC || error == EDQUOT || error == EIO)
-            return writeFailure(error);
-        return systemFailure(
-            u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
+    // One file is renamed over the earlier one; of several, each is swapped
+    // with its earlier file, which waits under the new file's name until
+    // the last one is in place, so that a refused step can swap back.
+    const bool several = files.size() > 1;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const int error = files.at(i)->putInPlace(several); error != 0) {
+            for (std::size_t j = i; j-- > 0;)
+                files.at(j)->takeBack();
+            return TReplaceFilesFailure { qsizetype(i), placingFailure(error) };
+        }
     }
     return std::nullopt;
 }

@@ -24,7 +24,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zindle {
@@ -59,5 +61,22 @@ std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach re
 // is left beside it.
 std::optional<TReplaceFailure> replaceFile(
     const QString &path, const QByteArray &bytes, TLinkReach reach);
+
+// Which of several files failed, and why.
+struct TReplaceFilesFailure
+{
+    qsizetype index = 0;
+    TReplaceFailure failure;
+};
+
+// Replaces the file at each of paths with the content of the same place,
+// all of them or none: every new file is written in full beside its name
+// before the first takes its place, so that a failure while writing (a full
+// disk) leaves every earlier file as it was and nothing beside them. Should
+// the system then refuse to put one in place, those put in place before it
+// get their earlier files back, where the file system can swap two names in
+// one step (as every local Linux file system can).
+std::optional<TReplaceFilesFailure> replaceFiles(
+    const QStringList &paths, const QList<QByteArray> &contents, TLinkReach reach);
 
 } // namespace zindle

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -358,6 +360,72 @@ TEST_F(StyleProgramTest, RunsWithoutADisplayAndReadsStandardInput)
         EXPECT_TRUE(html.contains("font-family:'DejaVu Sans'")) << html.toStdString();
     }
 }
+
+// Progress shows only to a person at a terminal: standard error that is a
+// terminal (script(1) gives the program one) shows how far the writing has
+// come and leaves no line behind; a pipe, as a script or a log reads it,
+// gets nothing at all on success.
+struct ProgressRow
+{
+    const char *name;
+    bool terminal;
+};
+
+void PrintTo(const ProgressRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ProgressTest : public StyleProgramTest, public testing::WithParamInterface<ProgressRow>
+{
+protected:
+    // Runs the program on a terminal of its own; what the terminal showed.
+    TStyleRun runOnATerminal(const QStringList &arguments) const
+    {
+        QStringList command;
+        for (const QString &argument : QStringList { styleProgram() } + arguments)
+            command << u"'"_s + QString(argument).replace(u"'"_s, u"'\\''"_s) + u"'"_s;
+        QProcess script;
+        script.setProcessEnvironment(environmentWithoutDisplay());
+        script.setWorkingDirectory(folder.path());
+        script.start(u"script"_s, { u"-qec"_s, command.join(u' '), u"/dev/null"_s });
+        script.closeWriteChannel();
+        TStyleRun run;
+        if (!script.waitForFinished(60000)) {
+            script.kill();
+            script.waitForFinished();
+            ADD_FAILURE() << "script did not end within a minute";
+        }
+        run.out = script.readAllStandardOutput();
+        run.err = script.readAllStandardError();
+        if (script.exitStatus() == QProcess::NormalExit)
+            run.status = script.exitCode();
+        return run;
+    }
+};
+
+TEST_P(ProgressTest, ShowsOnlyOnATerminalAndNothingElseOnSuccess)
+{
+    const ProgressRow &row = GetParam();
+    const QStringList arguments { u"-f"_s, u"DejaVu Sans"_s, u"-o"_s, u"out/a.png"_s, u"in.txt"_s };
+    const TStyleRun result = row.terminal ? runOnATerminal(arguments) : run(arguments);
+
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(QImage(path(u"out/a.png"_s)).width() > 0);
+    EXPECT_EQ(result.err, QByteArray());
+    QString shown = QString::fromUtf8(result.out);
+    if (row.terminal) {
+        EXPECT_TRUE(shown.contains(u"Writing a.png 100%"_s)) << result.out.toStdString();
+        // The progress line is erased at the end, and nothing else is said.
+        EXPECT_TRUE(shown.endsWith(u"\r\x1b[K"_s)) << result.out.toStdString();
+        shown.remove(QRegularExpression(u"\r(Writing a\\.png \\d+%|\x1b\\[K)"_s));
+    }
+    EXPECT_EQ(shown, QString()) << result.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleProgram, ProgressTest,
+    testing::Values(ProgressRow { "Terminal", true }, ProgressRow { "Pipe", false }),
+    [](const testing::TestParamInfo<ProgressRow> &info) { return info.param.name; });
 
 struct TCaseOptionCase
 {

@@ -1,6 +1,7 @@
 // An export that cannot be written says why and leaves the earlier file as
 // it was, with no partial file beside it.
 #include "documentexport.h"
+#include "exportprogress.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
@@ -31,12 +32,12 @@ const QByteArray kEarlier = "earlier file\n";
 class TScratchMount
 {
 public:
-    explicit TScratchMount(const QString &folder)
+    explicit TScratchMount(const QString &folder, qint64 kibibytes = 64)
         : FFolder(folder)
     {
         FMounted = geteuid() == 0
-            && toolOutput(
-                u"mount"_s, { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, folder });
+            && toolOutput(u"mount"_s,
+                { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1k"_s.arg(kibibytes), u"tmpfs"_s, folder });
     }
     ~TScratchMount()
     {
@@ -176,6 +177,54 @@ INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
         FailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
             u"which is a named pipe"_s }),
     [](const testing::TestParamInfo<FailureRow> &info) { return info.param.name; });
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ExportPagesFailure, ADiskFullOnALaterPageLeavesEveryEarlierPageAsItWas)
+{
+    // About three pages of lines of large letters.
+    const auto pages = [] {
+        return styledDocument(
+            { { u"lorem ipsum dolor sit amet "_s.repeated(50), u"DejaVu Sans"_s, 60 } });
+    };
+    constexpr qreal kWidth = 150;
+    // The pages' sizes, from an export where there is room.
+    QTemporaryDir roomy;
+    TExportProgress unwatched;
+    const TExportOutcome written = exportDocumentFiles(
+        pages(), TExportFormat::Png, roomy.filePath(u"a.png"_s), kWidth, unwatched);
+    ASSERT_EQ(written.error, QString());
+    ASSERT_EQ(written.files.size(), 3);
+    const qint64 firstPage = QFileInfo(written.files.first()).size();
+    ASSERT_GT(QFileInfo(written.files.at(1)).size(), 8192);
+
+    // Room for the earlier pages and the first new one, not for the second.
+    QTemporaryDir base;
+    const QString folder = base.filePath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TScratchMount mount(folder, 3 * 4 + (firstPage + 4095) / 4096 * 4 + 4);
+    if (!mount.mounted())
+        GTEST_SKIP() << "filling a disk needs a tmpfs of the test's own, which only root can mount";
+    const QString path = QDir(folder).filePath(u"a.png"_s);
+    QStringList earlier;
+    for (int page = 1; page <= 3; ++page) {
+        earlier << pngPagePath(path, page);
+        ASSERT_TRUE(writeEarlier(earlier.last()));
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+
+    const TExportOutcome failed
+        = exportDocumentFiles(pages(), TExportFormat::Png, path, kWidth, unwatched);
+    EXPECT_TRUE(failed.error.contains(u"the disk is full"_s)) << failed.error.toStdString();
+    EXPECT_TRUE(failed.files.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+    for (const QString &page : earlier)
+        EXPECT_EQ(fileBytes(page), kEarlier) << page.toStdString();
+}
 
 } // namespace
 

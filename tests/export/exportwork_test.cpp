@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -194,8 +195,16 @@ TEST(PngPagesTest, ALongPictureIsPagesCutBetweenLinesThatImageLibrariesRead)
         if (page > 1) {
             EXPECT_TRUE(startsALine(top)) << "page " << page << " starts within a line";
         }
-        const QImage image(pagePath, "PNG");
+        const QImage image = QImage(pagePath, "PNG").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(image.height(), size.at(1).toInt());
+        // Together the pages are the whole picture, pixel for pixel.
+        ASSERT_LE(top + image.height(), whole.height());
+        for (int y = 0; y < image.height(); ++y) {
+            ASSERT_EQ(std::memcmp(image.constScanLine(y), whole.constScanLine(top + y),
+                          std::size_t(image.bytesPerLine())),
+                0)
+                << "page " << page << " row " << y << " (row " << top + y << " of the whole)";
+        }
         top += image.height();
     }
     EXPECT_EQ(top, whole.height());
