@@ -184,11 +184,19 @@ int main(int argc, char **argv)
 
     std::printf(
         "event_dispatcher=%s\n", QCoreApplication::eventDispatcher()->metaObject()->className());
-    // "zindle-bench window" prints the window's figures only.
+    // "zindle-bench window" prints the window's figures only, "zindle-bench
+    // step [N]" the main thread's work per character only, over N
+    // characters (100,000 by default; a run short enough for a profiler
+    // such as callgrind).
     const bool windowOnly = argc > 1 && qstrcmp(argv[1], "window") == 0;
+    const bool stepOnly = argc > 1 && qstrcmp(argv[1], "step") == 0;
+    const qsizetype stepLength = stepOnly && argc > 2 ? QByteArray(argv[2]).toLongLong() : 100000;
     if (!windowOnly)
-        std::printf("step_us n=100000 us=%.2f\n", stepMicros(benchText(100000), fonts));
+        std::printf("step_us n=%lld us=%.2f\n", static_cast<long long>(stepLength),
+            stepMicros(benchText(std::max<qsizetype>(stepLength, 1)), fonts));
     std::fflush(stdout);
+    if (stepOnly)
+        return 0;
     for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
         if (windowOnly)
             break;

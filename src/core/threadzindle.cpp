@@ -17,8 +17,10 @@ namespace {
 
 constexpr quint32 kProgressEvery = 50;
 
-// How long the worker spins for a step before it sleeps.
-constexpr std::chrono::microseconds kSpinBeforeSleep { 30 };
+// How long the worker may spin for a step before it sleeps: at most the
+// longest, and never less than the shortest.
+constexpr std::chrono::nanoseconds kLongestSpin = std::chrono::microseconds(30);
+constexpr std::chrono::nanoseconds kShortestSpin = std::chrono::microseconds(1);
 
 // Tells the processor that this is a spin, so the other hyper-thread and the
 // power budget are spared.
@@ -139,14 +141,24 @@ void TThreadZindle::waitUntilRun()
     // asleep. QSemaphore sleeps on a futex and never yields the processor
     // on the way (std::atomic::wait does, which a loaded machine punishes
     // with a whole time slice per hand-off).
-    const auto spinUntil = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    //
+    // The bound follows how the last hand-offs went, as an adaptive mutex
+    // does: a spin that found the step run doubles it, one that did not
+    // halves it. On a machine whose cores are all taken, where the main
+    // thread waits for a core itself, a spin only takes time from it and
+    // from everything else; there the bound soon falls to a microsecond.
+    const auto start = std::chrono::steady_clock::now();
+    const auto spinUntil = start + FSpinBound;
     for (int round = 0;; ++round) {
-        if (FStepsRun.tryAcquire())
+        if (FStepsRun.tryAcquire()) {
+            FSpinBound = std::min(FSpinBound * 2, kLongestSpin);
             return;
+        }
         if (round % 64 == 63 && std::chrono::steady_clock::now() >= spinUntil)
             break;
         spinPause();
     }
+    FSpinBound = std::max(FSpinBound / 2, kShortestSpin);
     FStepsRun.acquire();
 }
 

@@ -34,8 +34,9 @@
 // runs the step when its event loop delivers that event, in turn with paint,
 // input and timers, also inside a modal dialog's loop. The worker then waits
 // on a semaphore that the main thread releases after the step: a short spin
-// first, since the main thread usually answers within microseconds, then a
-// futex sleep, so that a busy main thread costs the worker no CPU. Only one
+// first, since the main thread usually answers within microseconds (its
+// length follows how the last hand-offs went), then a futex sleep, so that
+// a busy main thread or a busy machine costs the worker no CPU. Only one
 // hand-off is ever on its way, so steps never overlap.
 //
 // The values the two threads share are the atomic stop flag and that
@@ -50,6 +51,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace zindle {
@@ -130,6 +132,9 @@ private:
     // has run and the worker not yet seen.
     void (TThreadZindle::*FHandedOver)() = nullptr;
     QSemaphore FStepsRun;
+    // How long the worker spins for the next step before it sleeps; only
+    // the worker's thread uses it.
+    std::chrono::nanoseconds FSpinBound = std::chrono::microseconds(30);
     // Where the run stands, as the main thread sees it.
     enum class TRunState { Created, Running, Completing, Completed };
     TRunState FState = TRunState::Created;

@@ -1,9 +1,10 @@
 #include "laidoutdocument.h"
 
+#include "linebreaks.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -41,20 +42,6 @@ std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
 }
 
 namespace {
-
-// Whether a line of the text may break somewhere other than between
-// grapheme clusters: at a space, a hyphen, between CJK characters and so on.
-bool hasLineBreakOpportunity(const QTextDocument &document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        const qsizetype next = breaks.toNextBoundary();
-        if (next > 0 && next < text.size())
-            return true;
-    }
-    return false;
-}
 
 // A text with no break opportunity at all (one long word) breaks between
 // grapheme clusters either way; wrapping at word boundaries first, Qt's

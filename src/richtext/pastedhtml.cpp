@@ -1,6 +1,7 @@
 #include "pastedhtml.h"
 
 #include "htmlfontstyle.h"
+#include "htmlstylesheet.h"
 #include "pastedcharacters.h"
 
 #include <QByteArray>
@@ -71,6 +72,8 @@ public:
     void startElement(const QString &tag, const xmlChar **attributes)
     {
         ++FDepth;
+        if (tag == u"style")
+            FReadingStyleSheet = isScreenStyleSheet(attributes);
         const TElementKind kind = elementKind(tag);
         if (FDepth <= kMaxStyledNesting) {
             FStyles.push_back(elementStyle(tag, attributes));
@@ -103,6 +106,11 @@ public:
     {
         if (FDepth == 0)
             return;
+        if (tag == u"style" && FReadingStyleSheet) {
+            FStyleSheet.addRules(FStyleSheetText);
+            FStyleSheetText.clear();
+            FReadingStyleSheet = false;
+        }
         const bool wasHidden = hidden();
         if (FDepth <= kMaxStyledNesting)
             FStyles.pop_back();
@@ -115,26 +123,25 @@ public:
 
     void characters(QStringView text)
     {
+        if (FReadingStyleSheet) {
+            FStyleSheetText.append(text.first(
+                std::min(text.size(), kMaxStyleSheetCharacters - FStyleSheetText.size())));
+            return;
+        }
         if (hidden() || FPasted.cut)
             return;
         const THtmlFontStyle &style = FStyles.back();
         const TPastedFormat format { style.families, style.sizeGiven ? style.points : 0 };
-        qsizetype wordFrom = -1;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            const bool atEnd = i == text.size();
-            const QChar c = atEnd ? QChar() : text[i];
-            const bool space = !atEnd && isHtmlSpace(c);
-            if (!atEnd && !space) {
-                if (wordFrom < 0)
-                    wordFrom = i;
+        for (qsizetype i = 0; i < text.size();) {
+            if (isHtmlSpace(text[i])) {
+                whiteSpace(
+                    text[i], i + 1 < text.size() ? text[i + 1] : QChar(), style.space, format);
+                ++i;
                 continue;
             }
-            if (wordFrom >= 0) {
-                append(text.sliced(wordFrom, i - wordFrom), format);
-                wordFrom = -1;
-            }
-            if (space)
-                whiteSpace(c, i + 1 < text.size() ? text[i + 1] : QChar(), style.space, format);
+            const qsizetype end = keptTextEnd(text, i, style.space);
+            append(text.sliced(i, end - i), format);
+            i = end;
         }
     }
 
@@ -153,6 +160,7 @@ private:
         QString face;
         QString size;
         const xmlChar *declarations = nullptr;
+        const xmlChar *classes = nullptr;
         for (const xmlChar **attribute = attributes; attribute && attribute[0]; attribute += 2) {
             const char *name = reinterpret_cast<const char *>(attribute[0]);
             if (qstrcmp(name, "hidden") == 0)
@@ -161,6 +169,8 @@ private:
                 continue;
             if (qstrcmp(name, "style") == 0)
                 declarations = attribute[1];
+            else if (qstrcmp(name, "class") == 0)
+                classes = attribute[1];
             else if (tag == u"font" && qstrcmp(name, "face") == 0)
                 face = fromXml(attribute[1]);
             else if (tag == u"font" && qstrcmp(name, "size") == 0)
@@ -168,6 +178,12 @@ private:
         }
         if (tag == u"font")
             applyFontAttributes(style, face, size, FEditorPoints);
+        // Then the style sheet's rules, which win over what the element says.
+        if (!FStyleSheet.isEmpty()) {
+            const QString classNames = classes ? fromXml(classes) : QString();
+            applyDeclarations(
+                style, inherited, FStyleSheet.matching(tag, classNames), FEditorPoints);
+        }
         // The style attribute comes last: it wins over what the element says.
         if (declarations)
             applyDeclarations(style, inherited, declared(fromXml(declarations)), FEditorPoints);
@@ -185,9 +201,50 @@ private:
         return *FDeclared.insert(styleAttribute, readStyleAttribute(styleAttribute));
     }
 
+    // Whether a <style> element's rules are for the screen: those for print
+    // or speech alone are not.
+    static bool isScreenStyleSheet(const xmlChar **attributes)
+    {
+        for (const xmlChar **attribute = attributes; attribute && attribute[0]; attribute += 2) {
+            const char *name = reinterpret_cast<const char *>(attribute[0]);
+            if (!attribute[1])
+                continue;
+            const QString value = fromXml(attribute[1]).toLower();
+            if (qstrcmp(name, "type") == 0 && !value.trimmed().isEmpty()
+                && value.trimmed() != u"text/css")
+                return false;
+            if (qstrcmp(name, "media") == 0 && !value.trimmed().isEmpty()
+                && !value.contains(u"screen") && !value.contains(u"all"))
+                return false;
+        }
+        return true;
+    }
+
     static bool isHtmlSpace(QChar c)
     {
         return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+    }
+
+    // Where the text from a word on stands in the paste just as it is written,
+    // up to the end of its last word: words with the single spaces between
+    // them that collapsing keeps, or, where white space is kept, with every
+    // space and tab. The reading puts such a piece out at once.
+    static qsizetype keptTextEnd(QStringView text, qsizetype from, THtmlSpace space)
+    {
+        qsizetype end = from;
+        for (qsizetype i = from; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (!isHtmlSpace(c)) {
+                end = i + 1;
+                continue;
+            }
+            const bool kept = space == THtmlSpace::Keep
+                ? c == u' ' || c == u'\t'
+                : c == u' ' && i + 1 < text.size() && !isHtmlSpace(text[i + 1]);
+            if (!kept)
+                break;
+        }
+        return end;
     }
 
     bool hidden() const { return FStyles.back().hidden || FHiddenFrom != 0; }
@@ -279,6 +336,10 @@ private:
     htmlParserCtxtPtr FParser;
     double FEditorPoints;
     QHash<QString, THtmlDeclarations> FDeclared;
+    THtmlStyleSheet FStyleSheet;
+    // Whether the text read is a style sheet's, and what of it was read.
+    bool FReadingStyleSheet = false;
+    QString FStyleSheetText;
     TPastedText FPasted;
     // The styles of the open elements up to kMaxStyledNesting, the root's
     // first.

@@ -21,6 +21,22 @@ public:
     void redo() override { }
 };
 
+// Sizes of random runs can be any whole number: the kept formats are
+// dropped when there are this many, so they never hold more than a few.
+constexpr qsizetype kMostKeptFormats = 4096;
+
+// Whether format carries nothing but a face and a size, so that merging a
+// format that sets both into it gives that format itself.
+bool carriesFaceAndSizeOnly(const QTextFormat &format)
+{
+    if (!format.isCharFormat())
+        return true;
+    const QMap<int, QVariant> properties = format.properties();
+    return std::all_of(properties.keyBegin(), properties.keyEnd(), [](int property) {
+        return property == QTextFormat::FontFamilies || property == QTextFormat::FontPointSize;
+    });
+}
+
 } // namespace
 
 TTextDocumentStyler::TTextDocumentStyler(QTextDocument *document)
@@ -139,10 +155,10 @@ QString TTextDocumentStyler::characterAt(quint32 position) const
     if (position >= starts.size() - 1)
         return {};
     const qsizetype from = starts[position];
-    const QString character = FText.mid(from, starts[position + 1] - from);
-    if (character == QString(QChar::ParagraphSeparator))
+    const qsizetype length = starts[position + 1] - from;
+    if (length == 1 && FText.at(from) == QChar::ParagraphSeparator)
         return QStringLiteral("\n");
-    return character;
+    return FText.mid(from, length);
 }
 
 void TTextDocumentStyler::SetSelStart(quint32 position)
@@ -159,10 +175,12 @@ void TTextDocumentStyler::SetSelLength(quint32 length)
     if (!FDocument)
         return;
     mergePendingFace();
-    const quint64 end = quint64(FSelStart) + length;
-    FCursor.setPosition(documentPosition(FSelStart));
-    FCursor.setPosition(
-        documentPosition(quint32(std::min<quint64>(end, UINT32_MAX))), QTextCursor::KeepAnchor);
+    const std::vector<qsizetype> &starts = characterStarts();
+    const std::size_t last = starts.size() - 1;
+    const std::size_t from = std::min<std::size_t>(FSelStart, last);
+    const std::size_t to = std::min<std::size_t>(std::size_t(FSelStart) + length, last);
+    FCursor.setPosition(int(starts[from]));
+    FCursor.setPosition(int(starts[to]), QTextCursor::KeepAnchor);
 }
 
 void TTextDocumentStyler::mergeFormat(const QTextCharFormat &format)
@@ -200,9 +218,59 @@ void TTextDocumentStyler::SetSelFontName(const QString &name)
 
 void TTextDocumentStyler::SetSelFontSize(qint32 points)
 {
-    QTextCharFormat format = takePendingFace();
+    if (!FPendingFace) {
+        QTextCharFormat format;
+        format.setFontPointSize(points);
+        mergeFormat(format);
+        return;
+    }
+    const QString face = *FPendingFace;
+    FPendingFace.reset();
+    applyFaceAndSize(faceAndSize(face, points));
+}
+
+const QTextCharFormat &TTextDocumentStyler::faceAndSize(const QString &face, qint32 points)
+{
+    const std::pair<QString, qint32> key(face, points);
+    if (const auto kept = FFaceAndSizeFormats.constFind(key); kept != FFaceAndSizeFormats.cend())
+        return *kept;
+    if (FFaceAndSizeFormats.size() >= kMostKeptFormats)
+        FFaceAndSizeFormats.clear();
+    QTextCharFormat format;
+    // The family list too: a pasted rich text may carry one, which would
+    // otherwise win over the single family.
+    format.setFontFamilies({ face });
     format.setFontPointSize(points);
-    mergeFormat(format);
+    return *FFaceAndSizeFormats.insert(key, format);
+}
+
+void TTextDocumentStyler::applyFaceAndSize(const QTextCharFormat &format)
+{
+    if (!FDocument || !FCursor.hasSelection())
+        return;
+    if (!onlyFacesAndSizes()) {
+        mergeFormat(format);
+        return;
+    }
+    FEditing = true;
+    FCursor.setCharFormat(format);
+    FEditing = false;
+}
+
+bool TTextDocumentStyler::onlyFacesAndSizes()
+{
+    if (!FOnlyFacesAndSizes)
+        return false;
+    // The list is shared, not copied; it holds every format the document
+    // has used, and a document only ever adds to it.
+    const QList<QTextFormat> formats = FDocument->allFormats();
+    for (; FFormatsLookedAt < formats.size(); ++FFormatsLookedAt) {
+        if (!carriesFaceAndSizeOnly(formats.at(FFormatsLookedAt))) {
+            FOnlyFacesAndSizes = false;
+            break;
+        }
+    }
+    return FOnlyFacesAndSizes;
 }
 
 } // namespace zindle

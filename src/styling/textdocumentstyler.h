@@ -25,17 +25,29 @@
 // and an undo record. A face given alone is merged as soon as the selection
 // moves or the run ends. The formats the run leaves carry the face and the
 // size only: text typed or pasted later is drawn as in a fresh document.
+//
+// A step is the main thread's share of every character, so it builds
+// nothing it has built before: the format of each face and size is made
+// once and kept. While every character format the document holds carries
+// at most a face and a size (as a prepared text's do), that format is set
+// instead of merged: a merge would give exactly the same format, only
+// after building a copy of the old one and finding it again among the
+// document's formats. One other format in the document (a face given
+// alone leaves none) and every later step merges.
 #pragma once
 
 #include "stylingeditor.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zindle {
@@ -82,6 +94,13 @@ private:
     QTextCharFormat takePendingFace();
     void mergePendingFace();
     void mergeFormat(const QTextCharFormat &format);
+    // The format of a face and a size, built the first time it is asked for.
+    const QTextCharFormat &faceAndSize(const QString &face, qint32 points);
+    // Gives the selection a format that sets both a face and a size.
+    void applyFaceAndSize(const QTextCharFormat &format);
+    // Whether every character format of the document carries at most a face
+    // and a size; formats added since the last answer are looked at once.
+    bool onlyFacesAndSizes();
 
     QPointer<QTextDocument> FDocument;
     QTextCursor FCursor;
@@ -92,6 +111,9 @@ private:
     mutable int FDocumentLength = -1;
     quint32 FSelStart = 0;
     std::optional<QString> FPendingFace;
+    QHash<std::pair<QString, qint32>, QTextCharFormat> FFaceAndSizeFormats;
+    qsizetype FFormatsLookedAt = 0;
+    bool FOnlyFacesAndSizes = true;
     std::optional<QSizeF> FHeldPageSize;
     bool FEditing = false;
     bool FInBlock = false;

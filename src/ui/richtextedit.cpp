@@ -2,6 +2,7 @@
 
 #include "clipboardforms.h"
 #include "errorbox.h"
+#include "linebreaks.h"
 #include "noresourcedocument.h"
 #include "pastedhtml.h"
 #include "textfile.h"
@@ -51,6 +52,14 @@ TRichTextEdit::TRichTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setDocument(new TNoResourceDocument(this));
+    // A word longer than a line breaks where it must, as QTextEdit's own
+    // wrap mode breaks it; a very long one is laid out at the cost of its
+    // length rather than its square. The mode is decided before the layout
+    // of each change, which follows this signal.
+    connect(document(), &QTextDocument::contentsChange, this,
+        [this](int position, int charsRemoved, int charsAdded) {
+            wrapWordsOrAnywhere(*document(), position, charsRemoved, charsAdded);
+        });
 }
 
 void TRichTextEdit::setCommandMenu(QMenu *menu)

@@ -519,15 +519,46 @@ TEST(StylingRun, StopAndWaitReturnsOnceTheCompletionRanAndTheThreadEnded)
     expectCleanEnd(*record);
 }
 
-TEST(StylingRun, StopAndWaitBeforeTheFirstStepStylesNothing)
+struct EarlyStopRow
 {
-    const auto record = startStyling(u"abc"_s, f123(), {});
+    std::string name;
+    bool stopBeforeStart;
+    // The steps that may have run: a step the worker had handed over
+    // before the stop still runs.
+    std::size_t mostSteps;
+};
+
+void PrintTo(const EarlyStopRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class EarlyStopAndWaitTest : public testing::TestWithParam<EarlyStopRow>
+{
+};
+
+TEST_P(EarlyStopAndWaitTest, StylesAtMostWhatWasHandedOverAndCompletesOnce)
+{
+    const EarlyStopRow &row = GetParam();
+    const auto record = startStyling(
+        u"abc"_s, f123(), row.stopBeforeStart ? RunOptions().stoppedBeforeStart() : RunOptions());
     record->worker->stopAndWait();
-    EXPECT_TRUE(record->stepPositions.empty());
+    EXPECT_LE(record->stepPositions.size(), row.mostSteps);
+    if (!record->stepPositions.empty()) {
+        EXPECT_EQ(record->stepPositions.front(), 0u);
+    }
     EXPECT_EQ(record->completions, 1);
     awaitDestruction(*record);
     expectCleanEnd(*record);
 }
+
+// Right after StartRun the worker's thread may or may not have handed its
+// first step over yet: which one depends on the scheduler, so that row
+// allows the one step a Cancel at that moment can still see.
+INSTANTIATE_TEST_SUITE_P(Table, EarlyStopAndWaitTest,
+    testing::Values(EarlyStopRow { "StoppedBeforeTheStart", true, 0 },
+        EarlyStopRow { "StoppedRightAfterTheStart", false, 1 }),
+    [](const testing::TestParamInfo<EarlyStopRow> &info) { return info.param.name; });
 
 TEST(StylingRun, StopAndWaitAfterTheRunEndedChangesNothing)
 {

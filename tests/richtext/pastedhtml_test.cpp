@@ -1,5 +1,6 @@
 // Pasted HTML read into text with each character's family and size: what a
 // browser shows as text, in the faces the HTML gives it, and nothing else.
+#include "htmlstylesheet.h"
 #include "pastedhtml.h"
 
 #include <QStringList>
@@ -139,7 +140,55 @@ INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
                 + u"<span style=\"font-size:11pt\">"_s.repeated(kMaxStyledNesting + 50)
                 + u"<span style=\"font-size:30pt\">deep</span>"_s
                 + u"</span>"_s.repeated(kMaxStyledNesting + 50) + u"</span>"_s,
-            { { u"deep"_s, kSerif, 11 } } }),
+            { { u"deep"_s, kSerif, 11 } } },
+        // What a word processor's copy holds: the paragraph style's face in a
+        // <style> block, and the rest on the text.
+        PastedHtmlRow { "StyleBlockGivesAWordProcessorsParagraphsTheirFace",
+            u"<!DOCTYPE html><html><head>"
+            u"<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>"
+            u"<style type=\"text/css\">\n"
+            u"\t\t@page { size: 8.27in 11.69in; margin: 0.79in }\n"
+            u"\t\tp { line-height: 115%; margin-bottom: 0.1in; background: transparent }\n"
+            u"\t\tp.western { font-family: \"DejaVu Serif\"; font-size: 14pt }\n"
+            u"\t</style></head><body lang=\"en-US\" dir=\"ltr\">"
+            u"<p class=\"western\" style=\"line-height: 100%; margin-bottom: 0in\">\n"
+            u"Standard <font face=\"DejaVu Sans Mono\"><font size=\"5\" "
+            u"style=\"font-size: 20pt\">mono</font></font></p></body></html>"_s,
+            { { u"Standard "_s, kSerif, 14 }, { u"mono"_s, kMono, 20 } } },
+        PastedHtmlRow { "StyleBlockSelectorGroupsInAnOldCommentSkippingAtRules",
+            u"<style><!--\n/* Style Definitions */\n"
+            u"@media print { p { font-size: 99pt } }\n@import url(\"x.css\");\n"
+            u"p.MsoNormal, li.MsoNormal, div.MsoNormal\n"
+            u"\t{margin:0cm; font-size:11.0pt; font-family:\"DejaVu Serif\",serif;}\n"
+            u"--></style><p class=MsoNormal>w</p>"_s,
+            { { u"w"_s, kSerif + QStringList { u"serif"_s }, 11 } } },
+        PastedHtmlRow { "MoreSpecificThenLaterRulesWinAndTheStyleAttributeOverAll",
+            u"<style>.big{font-size:30pt} p{font-size:8pt;font-family:'DejaVu Serif'} "
+            u"p{font-size:9pt} p.big{font-family:'DejaVu Sans Mono'} .gone{display:none}"
+            u"</style><p>a</p><p class=\"gone\">hidden</p><p class=\" big\tbig \">b</p>"
+            u"<p class=\"big\" style=\"font-size:7pt\">c</p><span class=\"big\">d</span>"_s,
+            { { u"a"_s, kSerif, 9 }, { kParagraph + u"b"_s, kMono, 30 },
+                { kParagraph + u"c"_s, kMono, 7 }, { kParagraph + u"d"_s, {}, 30 } } },
+        PastedHtmlRow { "OnlyTypeAndClassSelectorsAreRead",
+            u"<style>div p{font-size:40pt} #x{font-size:40pt} p:first-child{font-size:40pt} "
+            u"[lang]{font-size:40pt} p.a.b{font-size:40pt} *{font-size:40pt} "
+            u"P.A{font-family:'DejaVu Serif'}</style>"
+            u"<div><p id=x lang=en class=\"a b\">t</p><p class=\"A\">u</p></div>"_s,
+            { { u"t"_s, {}, 0 }, { kParagraph + u"u"_s, kSerif, 0 } } },
+        PastedHtmlRow { "InterleavedRulesApplyInOrderUpToTheirBound",
+            u"<style>.a{font-size:8pt} .b{font-size:9pt} .a{font-family:'DejaVu Serif'} "
+            u".b{font-family:'DejaVu Sans Mono'} .a{font-size:11pt} .b{font-size:12pt} "
+            u".a{font-size:13pt} .c{font-size:1pt} .a{font-size:40pt}</style>"
+            u"<p class=\"a b\">t</p>"_s,
+            { { u"t"_s, kMono, 13 } } },
+        PastedHtmlRow { "StyleSheetTextPastItsBoundIsNotRead",
+            u"<style>p{font-family:'DejaVu Serif'} /*"_s + u"x"_s.repeated(kMaxStyleSheetCharacters)
+                + u"*/ p{font-size:40pt}</style><p>t</p>"_s,
+            { { u"t"_s, kSerif, 0 } } },
+        PastedHtmlRow { "RulesPastTheirBoundAreNotRead",
+            u"<style>"_s + u"p.c{font-family:'DejaVu Serif'}"_s.repeated(kMaxStyleRules)
+                + u"p{font-size:40pt}</style><p class=c>t</p>"_s,
+            { { u"t"_s, kSerif, 0 } } }),
     [](const testing::TestParamInfo<PastedHtmlRow> &info) { return info.param.name; });
 
 // The text is cut at the bound, and the cut is told; within it, nothing is.

@@ -5,6 +5,8 @@
 #include "textdocumentstyler.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBrush>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -138,6 +140,68 @@ const StylerStepsRow kStepsRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, TextDocumentStylerTest, testing::ValuesIn(kStepsRows),
     [](const testing::TestParamInfo<StylerStepsRow> &info) {
+        return std::string(info.param.name);
+    });
+
+// --- What else a character carries -----------------------------------------
+
+struct KeptPropertyRow
+{
+    const char *name;
+    QTextFormat::Property property;
+    QVariant value;
+};
+
+void PrintTo(const KeptPropertyRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class TextDocumentStylerKeepsTest : public testing::TestWithParam<KeptPropertyRow>
+{
+};
+
+// A run over a text whose first character carries something more than a
+// face and a size: every character gets its face and size, and that one
+// keeps what it had.
+TEST_P(TextDocumentStylerKeepsTest, RunKeepsWhatElseACharacterCarries)
+{
+    const KeptPropertyRow &row = GetParam();
+    QTextDocument document(u"abc"_s);
+    QTextCursor first(&document);
+    first.setPosition(1, QTextCursor::KeepAnchor);
+    QTextCharFormat more;
+    more.setProperty(row.property, row.value);
+    first.mergeCharFormat(more);
+    {
+        TTextDocumentStyler styler(&document);
+        styler.beginRun();
+        for (quint32 position : { 0u, 1u, 2u }) {
+            select(styler, position);
+            styler.SetSelFontName(kSerif);
+            styler.SetSelFontSize(qint32(10 + position));
+        }
+        styler.endRun();
+    }
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_EQ(styleAt(document, position), (TCharacterStyle { kSerif, qreal(10 + position) }))
+            << position;
+        QTextCursor cursor(&document);
+        cursor.setPosition(position + 1);
+        EXPECT_EQ(
+            cursor.charFormat().property(row.property), position == 0 ? row.value : QVariant())
+            << position;
+    }
+}
+
+const KeptPropertyRow kKeptRows[] = {
+    { "Bold", QTextFormat::FontWeight, QVariant(int(QFont::Bold)) },
+    { "FamilyOfTheOlderKind", QTextFormat::FontFamily, QVariant(u"DejaVu Sans"_s) },
+    { "Colour", QTextFormat::ForegroundBrush, QVariant(QBrush(Qt::red)) },
+};
+
+INSTANTIATE_TEST_SUITE_P(Properties, TextDocumentStylerKeepsTest, testing::ValuesIn(kKeptRows),
+    [](const testing::TestParamInfo<KeptPropertyRow> &info) {
         return std::string(info.param.name);
     });
 

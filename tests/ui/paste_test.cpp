@@ -349,6 +349,13 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
             u"Marker"_s },
         PastePayloadRow { "TenMegabytesOfStyledWords",
             [](const TTargets &) { return tenMegabytesOfStyledWords(); }, u"mono Marker"_s },
+        // One word as long as a paste takes, which the editor breaks into
+        // lines wherever they fill.
+        PastePayloadRow { "MillionCharacterWord",
+            [](const TTargets &) {
+                return u"<p>"_s + u"x"_s.repeated(kMaxPastedCharacters - 6) + u"Marker</p>"_s;
+            },
+            u"xMarker"_s },
         PastePayloadRow { "TenMegabytesOfWords",
             [](const TTargets &) { return u"<p>Marker "_s + u"word "_s.repeated(2'000'000); },
             u"Marker word"_s, true }),
