@@ -1,5 +1,5 @@
-# Cross-building for Windows x64 with Debian's mingw-w64 (posix threads) against the Qt, zlib, libpng and
-# GoogleTest that scripts/windows/toolchain.sh builds into its cache folder.
+# Cross-building for Windows x64 with Debian's mingw-w64 (posix threads) against the Qt, zlib, libpng,
+# libxml2 and GoogleTest that scripts/windows/toolchain.sh builds into its cache folder.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(ZINDLE_MINGW_TRIPLET x86_64-w64-mingw32)
@@ -26,6 +26,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# A Find module that asks pkg-config hears of the Windows libraries only, never of the machine's own.
+set(ENV{PKG_CONFIG_LIBDIR} "${ZINDLE_MINGW_PREFIX}/lib/pkgconfig")
 
 # moc, rcc and uic come from the machine's own Qt of the same version
 set(QT_HOST_PATH /usr CACHE PATH "")

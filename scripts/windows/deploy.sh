@@ -39,6 +39,7 @@ find_library() {
   for dir in "${search[@]}"; do
     [ -e "$dir/$1" ] && { echo "$dir/$1"; return; }
   done
+  return 0
 }
 declare -A seen=()
 while [ ${#queue[@]} -gt 0 ]; do

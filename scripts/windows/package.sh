@@ -45,7 +45,7 @@ scripts/windows/deploy.sh "$build" "$deployed" >"$stage/files.txt"
 } >"$stage/files.txt.uninstall.nsh"
 
 setup=$build/zindle-$version-x64-setup.exe
-makensis -V2 -DVERSION="$version" -DFILES="$(realpath "$stage/files.txt")" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES="$(realpath "$stage/files.txt")" \
   -DOUTFILE="$(realpath -m "$setup")" scripts/windows/zindle.nsi
 
 portable=$build/zindle-$version-x64-portable.zip

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once per machine, what cross-building Zindle for Windows x64 needs: the mingw-w64 compiler,
-# zlib, Wine and NSIS from Debian, and Qt 6.4.2 (qtbase with Qt Test, and Qt Svg), libpng and GoogleTest
-# compiled from Debian's own sources with that compiler, installed into one prefix in a cache folder
+# zlib, Wine and NSIS from Debian, and Qt 6.4.2 (qtbase with Qt Test, and Qt Svg), libpng, libxml2 and
+# GoogleTest compiled from Debian's own sources with that compiler, installed into one prefix in a cache folder
 # outside the work tree. A second run finds the cache and returns at once; a prebuilt copy
 # (zindle-mingw-toolchain.tar.xz beside the main checkout in shared/toolchains/) is unpacked instead of building.
 #
@@ -19,6 +19,9 @@ prefix=$root/prefix
 qtver=6.4.2
 jobs=${JOBS:-2}
 stamp=$root/complete
+# What a complete toolchain holds, each with its stamp file (Qt Svg is left out when its source cannot be
+# fetched). A toolchain made before a part was added here gets that part on the next run.
+parts=(qtbase libpng libxml2 googletest)
 
 # The main checkout's folder, also when this runs from a linked work tree.
 main_checkout() {
@@ -28,9 +31,17 @@ main_checkout() {
 }
 tarball=${ZINDLE_MINGW_TARBALL:-$(dirname "$(main_checkout)")/shared/toolchains/zindle-mingw-toolchain.tar.xz}
 
+ready() {
+  [ -e "$stamp" ] || return 1
+  local part
+  for part in "${parts[@]}"; do
+    [ -e "$root/stamp-$part" ] || return 1
+  done
+}
+
 case ${1:-} in
   --print-root) echo "$root"; exit 0 ;;
-  --check) [ -e "$stamp" ] || [ -e "$tarball" ]; exit ;;
+  --check) ready || [ -e "$tarball" ]; exit ;;
 esac
 
 log() { printf '=== %s %s\n' "$(date -u +%H:%M:%S)" "$*"; }
@@ -40,7 +51,7 @@ quiet() {
   nice -n $((step > 0 ? step : 0)) "$@"
 }
 
-if [ -e "$stamp" ]; then
+if ready; then
   log "toolchain ready in $root"
   exit 0
 fi
@@ -74,13 +85,16 @@ install_packages() {
 
 install_packages
 
-if [ -e "$tarball" ]; then
+if [ ! -e "$stamp" ] && [ -e "$tarball" ]; then
   log "unpacking $tarball into $(dirname "$root")"
   mkdir -p "$(dirname "$root")"
   tar -xJf "$tarball" -C "$(dirname "$root")"
   [ -e "$stamp" ] || { echo "$tarball holds no complete toolchain (zindle-mingw/complete is missing)" >&2; exit 1; }
-  log "toolchain ready in $root"
-  exit 0
+  if ready; then
+    log "toolchain ready in $root"
+    exit 0
+  fi
+  log "the prebuilt copy lacks parts; building them"
 fi
 
 mkdir -p "$root/src" "$root/build" "$prefix"
@@ -117,6 +131,7 @@ srcdir() { ls -d "$root/src/$1"-*/ | head -1; }
 
 build_qtbase() {
   [ -e "$root/stamp-qtbase" ] && return
+  fetch_sources qt6-base
   local src b t0
   src=$(srcdir qt6-base); b=$root/build/qtbase
   # Without Direct2D, Qt Gui leaves out the DirectWrite font database the windows plugin refers to.
@@ -182,6 +197,7 @@ build_qtsvg() {
 
 build_libpng() {
   [ -e "$root/stamp-libpng" ] && return
+  fetch_sources libpng1.6
   local src b
   src=$(ls -d "$root/src"/libpng1.6-*/ | head -1); b=$root/build/libpng
   rm -rf "$b"
@@ -193,6 +209,25 @@ build_libpng() {
   quiet ninja -C "$b" -j"$jobs" install >>"$root/libpng-build.log" 2>&1 \
     || { tail -30 "$root/libpng-build.log" >&2; exit 1; }
   touch "$root/stamp-libpng"
+}
+
+# libxml2 reads pasted HTML; only its parsers are needed (no network, no iconv: the pasted HTML is UTF-8).
+build_libxml2() {
+  [ -e "$root/stamp-libxml2" ] && return
+  fetch_sources libxml2
+  local src b
+  src=$(srcdir libxml2); b=$root/build/libxml2
+  rm -rf "$b"
+  log "building libxml2"
+  quiet cmake -S "$src" -B "$b" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$tc" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON \
+    -DLIBXML2_WITH_ICONV=OFF -DLIBXML2_WITH_LZMA=OFF -DLIBXML2_WITH_ZLIB=OFF -DLIBXML2_WITH_PYTHON=OFF \
+    -DLIBXML2_WITH_PROGRAMS=OFF -DLIBXML2_WITH_TESTS=OFF -DLIBXML2_WITH_HTTP=OFF -DLIBXML2_WITH_FTP=OFF \
+    -DLIBXML2_WITH_MODULES=OFF -DLIBXML2_WITH_CATALOG=OFF -DLIBXML2_WITH_DEBUG=OFF \
+    >"$root/libxml2-build.log" 2>&1
+  quiet ninja -C "$b" -j"$jobs" install >>"$root/libxml2-build.log" 2>&1 \
+    || { tail -30 "$root/libxml2-build.log" >&2; exit 1; }
+  touch "$root/stamp-libxml2"
 }
 
 build_googletest() {
@@ -216,11 +251,10 @@ install_headers() {
 }
 
 t0=$(date +%s)
-fetch_sources qt6-base
 build_qtbase
-fetch_sources libpng1.6
 build_qtsvg
 build_libpng
+build_libxml2
 build_googletest
 install_headers
 echo "total: $(($(date +%s) - t0)) s" >>"$root/times.txt"

@@ -29,8 +29,9 @@ fi
 
 export WINEPREFIX=${ZINDLE_WINEPREFIX:-$root/wine-$kind}
 export WINEDEBUG=${WINEDEBUG:--all}
-# No downloads of Mono or Gecko (there is no network), no menu entries on the host.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=;mshtml=;winemenubuilder.exe=}
+# No downloads of Mono or Gecko (there is no network), no menu entries on the host; a MAPI32.DLL
+# beside the program (the tests' stand-in) comes before Wine's own.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=;mshtml=;winemenubuilder.exe=;mapi32=n,b}
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
@@ -43,7 +44,7 @@ prepare_prefix() {
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if [ ! -e "$WINEPREFIX/.zindle-ready" ]; then
-    wineboot --init >/dev/null 2>&1 || true
+    wineboot --init </dev/null >/dev/null 2>&1 9>&- || true
     wineserver --wait
     cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     local pair
@@ -65,7 +66,9 @@ case ${1:-} in
   --prepare) prepare_prefix ;;
   --start)
     prepare_prefix
-    wineserver --persistent
+    # The server outlives this script: it must not hold the caller's output
+    # (CTest waits for it to close) nor the prefix's lock.
+    wineserver --persistent </dev/null >/dev/null 2>&1 9>&-
     ;;
   --stop) wineserver --kill 2>/dev/null || true ;;
   "") echo "usage: wine-run.sh [--desktop] <program.exe> [argument...] | --prepare | --stop" >&2; exit 2 ;;

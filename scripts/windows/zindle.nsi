@@ -3,7 +3,9 @@
 ; FILES names a file with the deployed files, one relative path a line,
 ; turned by package.sh into the install and uninstall steps below, so the
 ; uninstaller removes exactly what was installed.
-Unicode true
+; A 64-bit installer: the programs are 64-bit, and a 64-bit system (or Wine
+; without its 32-bit half) runs it as it is.
+Target amd64-unicode
 !include "x64.nsh"
 
 !define APP "Zindle"

@@ -82,7 +82,7 @@ private:
     ::MapiFileDesc FFile {};
     // Subject, text, two per originator and recipient, one path.
     std::array<QByteArray, 11> FTexts;
-    int FTextCount = 0;
+    std::size_t FTextCount = 0;
 };
 
 class TLibrary

@@ -9,4 +9,9 @@ QByteArray documentSvg(const QTextDocument &, qreal)
     return {};
 }
 
+QByteArray laidOutSvg(const QTextDocument &)
+{
+    return {};
+}
+
 } // namespace zindle

@@ -1,13 +1,12 @@
 #include "familycoverage.h"
 
+#include "familycharacters.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringView>
 #include <QtGlobal>
-#include <array>
-#include <fontconfig/fontconfig.h>
-#include <unordered_map>
 #include <vector>
 
 namespace zindle {
@@ -15,12 +14,6 @@ namespace zindle {
 namespace {
 
 constexpr int kSampleLetters = 4;
-
-struct TCharSetRelease
-{
-    void operator()(FcCharSet *set) const { FcCharSetDestroy(set); }
-};
-using TCharSetPtr = std::unique_ptr<FcCharSet, TCharSetRelease>;
 
 bool isOwnScriptLetter(char32_t c)
 {
@@ -68,24 +61,6 @@ bool writingSystemShowsTheFamily(QFontDatabase::WritingSystem system)
     }
 }
 
-// Calls visit for every character of the set, in order, until it returns
-// false.
-template<typename Visit> void forEachCharacter(const FcCharSet *set, Visit visit)
-{
-    std::array<FcChar32, FC_CHARSET_MAP_SIZE> map {};
-    FcChar32 next = 0;
-    for (FcChar32 page = FcCharSetFirstPage(set, map.data(), &next); page != FC_CHARSET_DONE;
-         page = FcCharSetNextPage(set, map.data(), &next)) {
-        for (int word = 0; word < FC_CHARSET_MAP_SIZE; ++word) {
-            for (int bit = 0; bit < 32; ++bit) {
-                if ((map[std::size_t(word)] >> bit & 1u)
-                    && !visit(char32_t(page + FcChar32(word) * 32 + FcChar32(bit))))
-                    return;
-            }
-        }
-    }
-}
-
 // While it lives, Qt's note that a face lacks the OpenType tables to shape a
 // script is not printed. Asking whether a face draws a character of such a
 // script is how a sample is tried, and a "no" is an answer, not a fault;
@@ -118,75 +93,22 @@ QString fromCharacters(const std::vector<char32_t> &characters)
 
 } // namespace
 
-struct TFamilyCoverage::TFiles
-{
-    // Case-folded family name: the character set of each file that gives it.
-    std::unordered_map<QString, std::vector<TCharSetPtr>> charSets;
-};
-
-struct TFamilyCoverage::TCharacters
-{
-    // What every file of the family carries, and what any of them carries;
-    // null when no file gives the name.
-    TCharSetPtr common;
-    TCharSetPtr any;
-};
-
-TFamilyCoverage::TFamilyCoverage()
-    : FFiles(std::make_unique<TFiles>())
-{
-    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
-        FcPatternCreate(), FcPatternDestroy);
-    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_CHARSET, nullptr), FcObjectSetDestroy);
-    if (!pattern || !objects)
-        return;
-    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
-        FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
-    if (!fonts)
-        return;
-    for (int i = 0; i < fonts->nfont; ++i) {
-        FcCharSet *charSet = nullptr;
-        if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charSet) != FcResultMatch)
-            continue;
-        FcChar8 *family = nullptr;
-        for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
-             ++n) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(family));
-            FFiles->charSets[name.toCaseFolded()].emplace_back(FcCharSetCopy(charSet));
-        }
-    }
-}
-
-TFamilyCoverage::~TFamilyCoverage() = default;
-
-const TFamilyCoverage::TCharacters *TFamilyCoverage::charactersOf(const QString &family) const
+const TFamilyCharacters *TFamilyCoverage::charactersOf(const QString &family) const
 {
     const QString key = family.toCaseFolded();
     auto found = FFamilies.constFind(key);
-    if (found != FFamilies.constEnd())
-        return found->get();
-    auto characters = std::make_shared<TCharacters>();
-    const auto files = FFiles->charSets.find(key);
-    if (files != FFiles->charSets.end() && !files->second.empty()) {
-        characters->common.reset(FcCharSetCopy(files->second.front().get()));
-        characters->any.reset(FcCharSetCopy(files->second.front().get()));
-        for (std::size_t i = 1; i < files->second.size() && characters->common; ++i) {
-            characters->common.reset(
-                FcCharSetIntersect(characters->common.get(), files->second[i].get()));
-            characters->any.reset(FcCharSetUnion(characters->any.get(), files->second[i].get()));
-        }
-    }
-    return FFamilies.insert(key, characters)->get();
+    if (found == FFamilies.constEnd())
+        found = FFamilies.insert(key, readCharacters(family));
+    return found->get();
 }
 
 bool TFamilyCoverage::covers(const QString &family, const QString &text) const
 {
-    const FcCharSet *common = charactersOf(family)->common.get();
-    if (!common)
+    const TFamilyCharacters *characters = charactersOf(family);
+    if (!characters)
         return false;
     for (const char32_t c : QStringView(text).toUcs4()) {
-        if (!QChar::isSpace(c) && !FcCharSetHasChar(common, FcChar32(c)))
+        if (!QChar::isSpace(c) && !characters->inEveryFile(c))
             return false;
     }
     return true;
@@ -195,8 +117,8 @@ bool TFamilyCoverage::covers(const QString &family, const QString &text) const
 QString TFamilyCoverage::sample(const QFont &face) const
 {
     const QString family = face.family();
-    const FcCharSet *any = charactersOf(family)->any.get();
-    if (!any)
+    const TFamilyCharacters *characters = charactersOf(family);
+    if (!characters)
         return {};
     // A character of one of the family's files that the face Qt loads for
     // the family draws itself (with no fallback face).
@@ -204,8 +126,8 @@ QString TFamilyCoverage::sample(const QFont &face) const
     alone.setStyleStrategy(QFont::NoFontMerging);
     const QFontMetrics metrics(alone);
     const TQuietShapingNotes quiet;
-    const auto drawn = [any, &metrics](char32_t c) {
-        return FcCharSetHasChar(any, FcChar32(c)) && metrics.inFontUcs4(c);
+    const auto drawn = [characters, &metrics](char32_t c) {
+        return characters->inSomeFile(c) && metrics.inFontUcs4(c);
     };
     const auto drawsAll = [&drawn](const QString &text) {
         for (const char32_t c : QStringView(text).toUcs4()) {
@@ -224,7 +146,7 @@ QString TFamilyCoverage::sample(const QFont &face) const
     }
 
     std::vector<char32_t> letters;
-    forEachCharacter(any, [&](char32_t c) {
+    characters->forEachInSomeFile([&](char32_t c) {
         if (isOwnScriptLetter(c) && drawn(c))
             letters.push_back(c);
         return letters.size() < std::size_t(kSampleLetters);
@@ -246,7 +168,7 @@ QString TFamilyCoverage::sample(const QFont &face) const
         current.clear();
         currentCount = 0;
     };
-    forEachCharacter(any, [&](char32_t c) {
+    characters->forEachInSomeFile([&](char32_t c) {
         if (!isSymbol(c) || !drawn(c))
             return true;
         if (c >> 8 != currentPage) {

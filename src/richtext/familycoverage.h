@@ -3,13 +3,17 @@
 //
 // Qt answers "is this character in the font" through the face's symbol
 // encoding as well, so a symbol face claims every Latin letter and draws
-// dingbats or Greek in their place. fontconfig reads each of a family's
-// files on its own terms (a symbol face's Type 1 file by its glyph names, its
-// OpenType file by its symbol encoding), so a character counts as the
+// dingbats or Greek in their place. The system's font library reads the
+// family's files on their own terms instead, and a character counts as the
 // family's only when every file of the family carries it: then whichever
-// file Qt picks draws the character itself. The files are listed once, when
-// the object is made; each family's characters are worked out when first
-// asked for and kept.
+// file Qt picks draws the character itself. On Linux fontconfig reads each
+// file (a symbol face's Type 1 file by its glyph names, its OpenType file by
+// its symbol encoding), and the files are listed once, when the object is
+// made (familycoverage_fontconfig.cpp). On Windows GDI gives the Unicode
+// ranges of the face it draws the family's regular style with, and reports
+// a symbol face's characters where its symbol encoding puts them, in the
+// private use area (familycoverage_windows.cpp). Each family's characters
+// are worked out when first asked for and kept.
 #pragma once
 
 #include <QHash>
@@ -20,10 +24,13 @@ class QFont;
 
 namespace zindle {
 
+class TFamilyCharacters;
+
 class TFamilyCoverage final
 {
 public:
-    // Reads the character sets of every installed font file.
+    // Gets ready to read the installed families' characters (on Linux, reads
+    // the character sets of every installed font file).
     TFamilyCoverage();
     ~TFamilyCoverage();
     TFamilyCoverage(const TFamilyCoverage &) = delete;
@@ -46,12 +53,15 @@ public:
     QString sample(const QFont &face) const;
 
 private:
-    struct TCharacters;
-    const TCharacters *charactersOf(const QString &family) const;
+    // The family's characters, read once and kept; null for a family that
+    // is not installed.
+    const TFamilyCharacters *charactersOf(const QString &family) const;
+    // Reads them from the system (one unit per platform).
+    std::shared_ptr<const TFamilyCharacters> readCharacters(const QString &family) const;
 
     struct TFiles;
     std::unique_ptr<TFiles> FFiles;
-    mutable QHash<QString, std::shared_ptr<TCharacters>> FFamilies;
+    mutable QHash<QString, std::shared_ptr<const TFamilyCharacters>> FFamilies;
 };
 
 } // namespace zindle

@@ -1,0 +1,369 @@
+// The replacing write on Windows: the new content goes to a fresh file
+// beside the one it replaces, is flushed to the disk, and is renamed over
+// it in one step (MoveFileExW). What the name stands for is looked at
+// through a handle that follows its links (CreateFileW with backup
+// semantics, so that a folder opens too): GetFileType tells a device (NUL,
+// CON, COM1) or a named pipe from a file on a disk, GetFileInformationByHandle
+// a folder, a read-only file and one with other names (hard links).
+//
+// Unlike on Linux, a kill while the file is written may leave the fresh file
+// beside the old one, whole or in part: Windows gives a file its name when
+// it is made. The new file takes its folder's permissions and the old one's
+// hidden, system and archive marks; its owner is the user who writes it.
+#include "quotedtext.h"
+#include "replacefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <string>
+#include <windows.h>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The marks of the old file that the new one takes over.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM
+    | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// ERROR_DISK_QUOTA_EXCEEDED (1295), which mingw-w64's headers do not name.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+}
+
+QString shownPath(const QString &path)
+{
+    return quotedText(QDir::toNativeSeparators(path));
+}
+
+// The system's words for an error code, without the closing full stop.
+QString systemWords(DWORD error)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    QString words = length > 0 ? QString::fromWCharArray(buffer, int(length)).trimmed()
+                               : u"error %1"_s.arg(quint32(error));
+    LocalFree(buffer);
+    if (words.endsWith(u'.'))
+        words.chop(1);
+    return words;
+}
+
+TReplaceFailure refusal(const QString &reason)
+{
+    return { reason, true };
+}
+
+TReplaceFailure systemFailure(const QString &reason)
+{
+    return { reason, false };
+}
+
+class THandle final
+{
+public:
+    explicit THandle(HANDLE handle)
+        : FHandle(handle)
+    { }
+    ~THandle()
+    {
+        if (isValid())
+            CloseHandle(FHandle);
+    }
+    THandle(const THandle &) = delete;
+    THandle &operator=(const THandle &) = delete;
+
+    bool isValid() const { return FHandle != INVALID_HANDLE_VALUE && FHandle != nullptr; }
+    HANDLE get() const { return FHandle; }
+
+private:
+    HANDLE FHandle;
+};
+
+// Opens what the name stands for at the end of its links, to be looked at
+// only: no data is read or written, and a folder opens as well.
+HANDLE openToLookAt(const std::wstring &name)
+{
+    return CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The file a name stands for once its links are followed.
+struct TTarget
+{
+    QString path;
+    // The end of the name's links, when the name is a link: the file that
+    // messages speak of.
+    QString linkedTo;
+    // The file's marks, when there is a file.
+    std::optional<DWORD> attributes;
+};
+
+// "it is <what>", or "it links to <file>, which is <what>".
+QString described(const TTarget &target, const QString &what)
+{
+    if (target.linkedTo.isEmpty())
+        return u"it is %1"_s.arg(what);
+    return u"it links to %1, which is %2"_s.arg(shownPath(target.linkedTo), what);
+}
+
+// Whether the name is a symbolic link or a junction: a reparse point that
+// stands for another name. Other reparse points (a file kept in the cloud,
+// a deduplicated file) are files of their own.
+bool isLink(const std::wstring &name)
+{
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(name.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        && IsReparseTagNameSurrogate(found.dwReserved0);
+}
+
+// The full path of an open file, as the system names it after its links.
+QString finalPath(HANDLE handle)
+{
+    std::wstring buffer(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(
+        handle, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length >= buffer.size()) {
+        buffer.resize(length + 1);
+        length = GetFinalPathNameByHandleW(
+            handle, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    if (length == 0 || length >= buffer.size())
+        return {};
+    buffer.resize(length);
+    QString path = QString::fromStdWString(buffer);
+    if (path.startsWith(u"\\\\?\\UNC\\"_s))
+        path = u"\\\\"_s + path.mid(8);
+    else if (path.startsWith(u"\\\\?\\"_s))
+        path = path.mid(4);
+    return QDir::fromNativeSeparators(path);
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<TReplaceFailure> followLinks(
+    const QString &path, const std::wstring &name, TLinkReach reach, TTarget &target)
+{
+    const THandle end(openToLookAt(name));
+    if (!end.isValid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_CANT_RESOLVE_FILENAME)
+            return refusal(u"its links go round in a loop"_s);
+        const QString linked = QFileInfo(path).symLinkTarget();
+        const QString shown = shownPath(linked.isEmpty() ? path : linked);
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return refusal(u"it links to %1, which does not exist"_s.arg(shown));
+        return refusal(
+            u"it links to %1, which cannot be reached (%2)"_s.arg(shown, systemWords(error)));
+    }
+    target.path = finalPath(end.get());
+    if (target.path.isEmpty())
+        return refusal(
+            u"it is a link that cannot be followed (%1)"_s.arg(systemWords(GetLastError())));
+    target.linkedTo = target.path;
+    const QString ownFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (reach == TLinkReach::OwnFolder
+        && !sameFolder(QFileInfo(target.path).absolutePath(), ownFolder))
+        return refusal(u"it links to %1, outside its own folder"_s.arg(shownPath(target.path)));
+    return std::nullopt;
+}
+
+std::optional<TReplaceFailure> checkReplaceable(TTarget &target, HANDLE handle)
+{
+    switch (GetFileType(handle)) {
+    case FILE_TYPE_DISK:
+        break;
+    case FILE_TYPE_CHAR:
+        return refusal(described(target, u"a device"_s));
+    case FILE_TYPE_PIPE:
+        return refusal(described(target, u"a named pipe"_s));
+    default:
+        return refusal(described(target, u"no regular file"_s));
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(handle, &information))
+        return refusal(described(target, u"no regular file"_s));
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return refusal(described(target, u"a folder"_s));
+    if (information.nNumberOfLinks > 1)
+        return refusal(described(target,
+            u"one of %1 names of the same file (hard links), which a new file would part"_s.arg(
+                quint64(information.nNumberOfLinks))));
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        return refusal(described(target, u"read-only"_s));
+    target.attributes = information.dwFileAttributes;
+    return std::nullopt;
+}
+
+// The file that path stands for, or why it may not be replaced.
+std::optional<TReplaceFailure> resolve(const QString &path, TLinkReach reach, TTarget &target)
+{
+    target = TTarget { QFileInfo(path).absoluteFilePath(), QString(), std::nullopt };
+    const std::wstring name = native(path);
+    if (isLink(name)) {
+        if (std::optional<TReplaceFailure> failure = followLinks(path, name, reach, target))
+            return failure;
+    }
+    const THandle file(openToLookAt(native(target.path)));
+    // Nothing there, or nothing that can be looked at: the write says why.
+    if (!file.isValid())
+        return std::nullopt;
+    return checkReplaceable(target, file.get());
+}
+
+// The new content's file until it takes the final name; removed unless it
+// took it.
+class TTemporaryFile final
+{
+public:
+    TTemporaryFile() = default;
+    ~TTemporaryFile()
+    {
+        if (FHandle != INVALID_HANDLE_VALUE)
+            CloseHandle(FHandle);
+        if (!FName.empty())
+            DeleteFileW(FName.c_str());
+    }
+    TTemporaryFile(const TTemporaryFile &) = delete;
+    TTemporaryFile &operator=(const TTemporaryFile &) = delete;
+
+    // Makes the file beside finalPath under a name that was free; 0, or the
+    // error code.
+    DWORD create(const std::wstring &finalPath)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::wstring name = finalPath + L'.'
+                + QString::number(QRandomGenerator::global()->generate(), 36).toStdWString();
+            FHandle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (FHandle != INVALID_HANDLE_VALUE) {
+                FName = name;
+                return 0;
+            }
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return error;
+        }
+        return ERROR_FILE_EXISTS;
+    }
+
+    // Writes every byte; 0, or the error code.
+    DWORD writeAll(const QByteArray &bytes) const
+    {
+        const char *data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const DWORD chunk = DWORD(qMin<qsizetype>(left, 1 << 30));
+            DWORD written = 0;
+            if (!WriteFile(FHandle, data, chunk, &written, nullptr))
+                return GetLastError();
+            if (written == 0)
+                return ERROR_WRITE_FAULT;
+            data += written;
+            left -= qsizetype(written);
+        }
+        return 0;
+    }
+
+    // Puts the written file in place of finalPath with the kept marks; 0,
+    // or the error code.
+    DWORD replace(const std::wstring &finalPath, std::optional<DWORD> oldAttributes)
+    {
+        if (!FlushFileBuffers(FHandle))
+            return GetLastError();
+        const BOOL closed = CloseHandle(FHandle);
+        FHandle = INVALID_HANDLE_VALUE;
+        if (!closed)
+            return GetLastError();
+        if (oldAttributes && (*oldAttributes & kKeptAttributes)
+            && !SetFileAttributesW(FName.c_str(), *oldAttributes & kKeptAttributes))
+            return GetLastError();
+        if (!MoveFileExW(FName.c_str(), finalPath.c_str(),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return GetLastError();
+        FName.clear();
+        return 0;
+    }
+
+private:
+    HANDLE FHandle = INVALID_HANDLE_VALUE;
+    std::wstring FName;
+};
+
+TReplaceFailure creationFailure(const QString &folder, DWORD error)
+{
+    const QString words = systemWords(error);
+    if ((error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND || error == ERROR_DIRECTORY
+            || error == ERROR_INVALID_NAME)
+        && !QFileInfo(folder).isDir())
+        return systemFailure(u"the folder %1 does not exist"_s.arg(shownPath(folder)));
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT
+        || error == ERROR_PRIVILEGE_NOT_HELD)
+        return systemFailure(u"the folder is not writable (%1)"_s.arg(words));
+    return systemFailure(
+        u"no file can be made in the folder %1 (%2)"_s.arg(shownPath(folder), words));
+}
+
+bool isDiskFull(DWORD error)
+{
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+}
+
+TReplaceFailure writeFailure(DWORD error)
+{
+    const QString words = systemWords(error);
+    if (isDiskFull(error))
+        return systemFailure(u"the disk is full (%1)"_s.arg(words));
+    if (error == kDiskQuotaExceeded)
+        return systemFailure(u"the disk quota is used up (%1)"_s.arg(words));
+    if (error == ERROR_FILE_TOO_LARGE)
+        return systemFailure(u"the file would be larger than the system allows (%1)"_s.arg(words));
+    return systemFailure(u"the file could not be written (%1)"_s.arg(words));
+}
+
+} // namespace
+
+std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach reach)
+{
+    TTarget target;
+    return resolve(path, reach, target);
+}
+
+std::optional<TReplaceFailure> replaceFile(
+    const QString &path, const QByteArray &bytes, TLinkReach reach)
+{
+    TTarget target;
+    if (std::optional<TReplaceFailure> failure = resolve(path, reach, target))
+        return failure;
+    const std::wstring finalPath = native(target.path);
+    TTemporaryFile file;
+    if (const DWORD error = file.create(finalPath); error != 0)
+        return creationFailure(QFileInfo(target.path).absolutePath(), error);
+    if (const DWORD error = file.writeAll(bytes); error != 0)
+        return writeFailure(error);
+    if (const DWORD error = file.replace(finalPath, target.attributes); error != 0) {
+        if (isDiskFull(error) || error == kDiskQuotaExceeded || error == ERROR_WRITE_FAULT)
+            return writeFailure(error);
+        return systemFailure(
+            u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
+    }
+    return std::nullopt;
+}
+
+} // namespace zindle

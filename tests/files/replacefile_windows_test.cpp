@@ -1,0 +1,229 @@
+// The replacing write on Windows, on real files, a folder, a device, a named
+// pipe, hard and symbolic links in a scratch folder: what it writes and what
+// it refuses, leaving every entry of the folder as it was.
+#include "replacefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <windows.h>
+
+using namespace Qt::StringLiterals;
+
+namespace zindle {
+
+namespace {
+
+const QByteArray kOld = "old content\r\n";
+const QByteArray kNew = "new content, longer than the old\r\n";
+
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contentOf(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// A symbolic link; Windows lets a user without the privilege make one only
+// in developer mode, and older systems know no flag for that.
+bool makeLink(const QString &link, const QString &target)
+{
+    return CreateSymbolicLinkW(native(link).c_str(), native(target).c_str(),
+               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
+        || CreateSymbolicLinkW(native(link).c_str(), native(target).c_str(), 0);
+}
+
+DWORD attributesOf(const QString &path)
+{
+    return GetFileAttributesW(native(path).c_str());
+}
+
+// A pipe server with one free instance, so that opening the pipe's name
+// would succeed: only its type keeps it from being replaced.
+class TPipeServer
+{
+public:
+    TPipeServer()
+        : FName(u"\\\\.\\pipe\\zindle-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        , FHandle(CreateNamedPipeW(native(FName).c_str(), PIPE_ACCESS_OUTBOUND,
+              PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 0, 0, 0, nullptr))
+    { }
+    ~TPipeServer()
+    {
+        if (FHandle != INVALID_HANDLE_VALUE)
+            CloseHandle(FHandle);
+    }
+    TPipeServer(const TPipeServer &) = delete;
+    TPipeServer &operator=(const TPipeServer &) = delete;
+    QString name() const { return FName; }
+
+private:
+    QString FName;
+    HANDLE FHandle;
+};
+
+struct TScratch
+{
+    QDir dir;
+    TPipeServer &pipe;
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+struct TReplaceRow
+{
+    const char *name;
+    // Makes the row's entries and gives the name to write to; an empty name
+    // when this system cannot make them (the row is skipped).
+    QString (*make)(const TScratch &scratch);
+    // The file that holds the new content afterwards; empty when refused.
+    const char *written;
+    // For a refusal, a piece of the reason.
+    const char *refusal;
+};
+
+void PrintTo(const TReplaceRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ReplaceFileOnWindows : public testing::TestWithParam<TReplaceRow>
+{
+};
+
+QStringList entriesOf(const QDir &dir)
+{
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+TEST_P(ReplaceFileOnWindows, WritesOnlyARegularFileAndLeavesTheRestAsItWas)
+{
+    const TReplaceRow &row = GetParam();
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    TPipeServer pipe;
+    const TScratch scratch { QDir(temporary.path()), pipe };
+    const QString name = row.make(scratch);
+    if (name.isEmpty())
+        GTEST_SKIP() << "this system makes no such entry";
+    const QStringList before = entriesOf(scratch.dir);
+
+    EXPECT_EQ(replaceRefusal(name, TLinkReach::AnyFolder).has_value(), *row.refusal != '\0');
+    const std::optional<TReplaceFailure> failure = replaceFile(name, kNew, TLinkReach::AnyFolder);
+
+    if (*row.refusal != '\0') {
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->refused) << failure->reason.toStdString();
+        EXPECT_TRUE(failure->reason.contains(QString::fromUtf8(row.refusal)))
+            << failure->reason.toStdString();
+        EXPECT_EQ(entriesOf(scratch.dir), before);
+        return;
+    }
+    ASSERT_FALSE(failure) << failure->reason.toStdString();
+    EXPECT_EQ(contentOf(scratch.path(QString::fromUtf8(row.written))), kNew);
+    // Nothing but the written file is new in the folder.
+    QStringList after = entriesOf(scratch.dir);
+    after.removeAll(QString::fromUtf8(row.written));
+    QStringList expected = before;
+    expected.removeAll(QString::fromUtf8(row.written));
+    EXPECT_EQ(after, expected);
+}
+
+const TReplaceRow kRows[] = {
+    { "NewName", [](const TScratch &s) { return s.path(u"new.rtf"_s); }, "new.rtf", "" },
+    { "RegularFile",
+        [](const TScratch &s) {
+            return writeFile(s.path(u"old.rtf"_s), kOld) ? s.path(u"old.rtf"_s) : QString();
+        },
+        "old.rtf", "" },
+    { "Folder",
+        [](const TScratch &s) {
+            return s.dir.mkdir(u"folder"_s) ? s.path(u"folder"_s) : QString();
+        },
+        "", "it is a folder" },
+    { "NulDevice", [](const TScratch &s) { return s.path(u"NUL"_s); }, "", "it is a device" },
+    { "NamedPipe", [](const TScratch &s) { return s.pipe.name(); }, "", "it is a named pipe" },
+    { "ReadOnlyFile",
+        [](const TScratch &s) {
+            const QString name = s.path(u"locked.rtf"_s);
+            return writeFile(name, kOld)
+                    && SetFileAttributesW(native(name).c_str(), FILE_ATTRIBUTE_READONLY)
+                ? name
+                : QString();
+        },
+        "", "it is read-only" },
+    { "HardLinkedFile",
+        [](const TScratch &s) {
+            const QString name = s.path(u"one.rtf"_s);
+            return writeFile(name, kOld)
+                    && CreateHardLinkW(
+                        native(s.path(u"two.rtf"_s)).c_str(), native(name).c_str(), nullptr)
+                ? name
+                : QString();
+        },
+        "", "it is one of 2 names of the same file (hard links)" },
+    { "LinkToAFile",
+        [](const TScratch &s) {
+            return writeFile(s.path(u"target.rtf"_s), kOld)
+                    && makeLink(s.path(u"link.rtf"_s), s.path(u"target.rtf"_s))
+                ? s.path(u"link.rtf"_s)
+                : QString();
+        },
+        "target.rtf", "" },
+    { "LinkLeadingNowhere",
+        [](const TScratch &s) {
+            return makeLink(s.path(u"link.rtf"_s), s.path(u"missing.rtf"_s)) ? s.path(u"link.rtf"_s)
+                                                                             : QString();
+        },
+        "", "which does not exist" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, ReplaceFileOnWindows, testing::ValuesIn(kRows),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A hidden file stays hidden: the new file takes over the old one's marks.
+TEST(ReplaceFileOnWindowsMarks, HiddenFileStaysHidden)
+{
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString name = QDir(temporary.path()).filePath(u"hidden.ini"_s);
+    ASSERT_TRUE(writeFile(name, kOld));
+    ASSERT_TRUE(SetFileAttributesW(native(name).c_str(), FILE_ATTRIBUTE_HIDDEN));
+
+    ASSERT_FALSE(replaceFile(name, kNew, TLinkReach::OwnFolder));
+
+    EXPECT_EQ(contentOf(name), kNew);
+    EXPECT_TRUE(attributesOf(name) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A folder that does not exist is the system's refusal, and says which.
+TEST(ReplaceFileOnWindowsMarks, MissingFolderIsNamed)
+{
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString name = QDir(temporary.path()).filePath(u"missing/out.rtf"_s);
+
+    const std::optional<TReplaceFailure> failure = replaceFile(name, kNew, TLinkReach::AnyFolder);
+
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->refused);
+    EXPECT_TRUE(failure->reason.startsWith(u"the folder "_s)) << failure->reason.toStdString();
+    EXPECT_TRUE(failure->reason.endsWith(u" does not exist"_s)) << failure->reason.toStdString();
+}
+
+} // namespace
+
+} // namespace zindle

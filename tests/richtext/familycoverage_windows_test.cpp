@@ -1,0 +1,53 @@
+// What GDI says a family draws, with the faces every Wine prefix holds: a
+// symbol face, whose pictures Qt would take for letters, claims none.
+#include "familycoverage.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct TWindowsFaceCase
+{
+    const char *name;
+    QString family;
+    QString text;
+    bool covers;
+};
+
+void PrintTo(const TWindowsFaceCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class WindowsCoversTest : public testing::TestWithParam<TWindowsFaceCase>
+{
+};
+
+TEST_P(WindowsCoversTest, FamilyCoversOnlyWhatItsFaceDrawsAsText)
+{
+    const TFamilyCoverage coverage;
+    EXPECT_EQ(coverage.covers(GetParam().family, GetParam().text), GetParam().covers);
+}
+
+INSTANTIATE_TEST_SUITE_P(WineFaces, WindowsCoversTest,
+    testing::Values(
+        TWindowsFaceCase { "SymbolFaceWritesNoLetter", u"Wingdings"_s, u"Wingdings"_s, false },
+        TWindowsFaceCase { "SymbolFaceOfGreekPictures", u"Symbol"_s, u"Symbol"_s, false },
+        TWindowsFaceCase { "TextFaceWritesItsName", u"Tahoma"_s, u"Tahoma"_s, true },
+        TWindowsFaceCase { "TextFaceInOtherCase", u"tahoma"_s, u"Tahoma"_s, true },
+        TWindowsFaceCase { "GreekOfATextFace", u"DejaVu Sans"_s, u"\u03B1\u03B2\u03B3"_s, true },
+        TWindowsFaceCase { "BeyondTheLongestFaceName",
+            u"DejaVu Sans With A Name Too Long For GDI"_s, u"a"_s, false }),
+    [](const testing::TestParamInfo<TWindowsFaceCase> &info) {
+        return std::string(info.param.name);
+    });
+
+} // namespace
+
+} // namespace zindle
