@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -223,6 +224,82 @@ TEST(ReplaceFileOnWindowsMarks, MissingFolderIsNamed)
     EXPECT_TRUE(failure->reason.startsWith(u"the folder "_s)) << failure->reason.toStdString();
     EXPECT_TRUE(failure->reason.endsWith(u" does not exist"_s)) << failure->reason.toStdString();
 }
+
+// Several files, all of them or none: a name refused before any file moves,
+// or a file that another program holds open when its turn comes, leaves
+// every earlier file as it was and nothing beside them.
+struct TReplaceSeveralRow
+{
+    const char *name;
+    // What stands at the second and third names: "file", "folder", or
+    // "held" (a file another program has open without sharing its removal).
+    const char *second;
+    const char *third;
+    // The file that failed, or -1 when all three were replaced.
+    qsizetype failedAt;
+};
+
+void PrintTo(const TReplaceSeveralRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ReplaceSeveralOnWindows : public testing::TestWithParam<TReplaceSeveralRow>
+{
+};
+
+TEST_P(ReplaceSeveralOnWindows, ReplacesAllOrNone)
+{
+    const TReplaceSeveralRow &row = GetParam();
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QDir dir(temporary.path());
+    const QStringList names { dir.filePath(u"page-1.png"_s), dir.filePath(u"page-2.png"_s),
+        dir.filePath(u"page-3.png"_s) };
+    const char *kinds[] = { "file", row.second, row.third };
+    HANDLE held = INVALID_HANDLE_VALUE;
+    for (int i = 0; i < 3; ++i) {
+        if (qstrcmp(kinds[i], "folder") == 0) {
+            ASSERT_TRUE(dir.mkdir(QFileInfo(names.at(i)).fileName()));
+            continue;
+        }
+        ASSERT_TRUE(writeFile(names.at(i), kOld));
+        if (qstrcmp(kinds[i], "held") == 0)
+            held = CreateFileW(native(names.at(i)).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    const QStringList before = entriesOf(dir);
+
+    const std::optional<TReplaceFilesFailure> failure
+        = replaceFiles(names, { kNew, kNew, kNew }, TLinkReach::AnyFolder);
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+
+    EXPECT_EQ(entriesOf(dir), before);
+    if (row.failedAt < 0) {
+        EXPECT_FALSE(failure) << failure->failure.reason.toStdString();
+        for (const QString &name : names) {
+            EXPECT_EQ(contentOf(name), kNew) << name.toStdString();
+        }
+        return;
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->index, row.failedAt) << failure->failure.reason.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        if (qstrcmp(kinds[i], "folder") != 0) {
+            EXPECT_EQ(contentOf(names.at(i)), kOld) << names.at(i).toStdString();
+        }
+    }
+}
+
+const TReplaceSeveralRow kSeveralRows[] = {
+    { "AllReplaced", "file", "file", -1 },
+    { "FolderRefusedBeforeAnyMoves", "folder", "file", 1 },
+    { "HeldFileTakesTheEarlierOnesBack", "file", "held", 2 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReplaceSeveralOnWindows, testing::ValuesIn(kSeveralRows),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 
