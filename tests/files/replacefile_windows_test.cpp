@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <windows.h>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,34 @@ class ReplaceFileOnWindows : public testing::TestWithParam<TReplaceRow>
 {
 };
 
+// Wine names itself through an export of its ntdll that Windows lacks.
+bool runsUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Rows whose entries Wine 8 does not behave as Windows does, and why: the
+// write there is still safe (nothing is lost), but not the one these rows
+// check.
+const char *wineLacks(const char *row)
+{
+    static const std::pair<const char *, const char *> kLacks[] = {
+        { "NamedPipe",
+            "Wine opens no pipe's name just to look at it, so the write is refused by the "
+            "system rather than for the pipe" },
+        { "LinkToAFile",
+            "Wine makes a host symbolic link that it does not report as a reparse point" },
+        { "LinkLeadingNowhere",
+            "Wine makes a host symbolic link that it does not report as a reparse point" },
+    };
+    for (const auto &[name, reason] : kLacks) {
+        if (qstrcmp(name, row) == 0)
+            return reason;
+    }
+    return nullptr;
+}
+
 QStringList entriesOf(const QDir &dir)
 {
     return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -113,6 +142,8 @@ QStringList entriesOf(const QDir &dir)
 TEST_P(ReplaceFileOnWindows, WritesOnlyARegularFileAndLeavesTheRestAsItWas)
 {
     const TReplaceRow &row = GetParam();
+    if (const char *reason = wineLacks(row.name); reason && runsUnderWine())
+        GTEST_SKIP() << reason;
     const QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
     TPipeServer pipe;
