@@ -2,9 +2,9 @@
 // beside the one it replaces, is flushed to the disk, and is renamed over
 // it in one step (MoveFileExW); of several files, each earlier one is kept
 // under a fresh name (ReplaceFileW's backup) until all new ones are in
-// place, and moved back should one of them be refused its name. What the name stands for is looked at
-// through a handle that follows its links (CreateFileW with backup
-// semantics, so that a folder opens too): GetFileType tells a device (NUL,
+// place, and moved back should one of them be refused its name. What the
+// name stands for is looked at through a handle that follows its links
+// (CreateFileW with backup semantics, so that a folder opens too): GetFileType tells a device (NUL,
 // CON, COM1) or a named pipe from a file on a disk, GetFileInformationByHandle
 // a folder, a read-only file and one with other names (hard links).
 //
