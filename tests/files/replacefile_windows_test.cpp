@@ -296,8 +296,8 @@ TEST_P(ReplaceSeveralOnWindows, ReplacesAllOrNone)
         }
         ASSERT_TRUE(writeFile(names.at(i), kOld));
         if (qstrcmp(kinds[i], "held") == 0)
-            held = CreateFileW(native(names.at(i)).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            held = CreateFileW(native(names.at(i)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
     const QStringList before = entriesOf(dir);
 
