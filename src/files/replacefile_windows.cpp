@@ -1,8 +1,10 @@
 // The replacing write on Windows: the new content goes to a fresh file
 // beside the one it replaces, is flushed to the disk, and is renamed over
-// it in one step (MoveFileExW). What the name stands for is looked at
-// through a handle that follows its links (CreateFileW with backup
-// semantics, so that a folder opens too): GetFileType tells a device (NUL,
+// it in one step (MoveFileExW); of several files, each earlier one is kept
+// under a fresh name (ReplaceFileW's backup) until all new ones are in
+// place, and moved back should one of them be refused its name. What the
+// name stands for is looked at through a handle that follows its links
+// (CreateFileW with backup semantics, so that a folder opens too): GetFileType tells a device (NUL,
 // CON, COM1) or a named pipe from a file on a disk, GetFileInformationByHandle
 // a folder, a read-only file and one with other names (hard links).
 //
@@ -16,7 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <memory>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace zindle {
@@ -227,6 +231,13 @@ std::optional<TReplaceFailure> resolve(const QString &path, TLinkReach reach, TT
     return checkReplaceable(target, file.get());
 }
 
+// A name beside finalPath that nothing holds yet.
+std::wstring freshName(const std::wstring &finalPath)
+{
+    return finalPath + L'.'
+        + QString::number(QRandomGenerator::global()->generate(), 36).toStdWString();
+}
+
 // The new content's file until it takes the final name; removed unless it
 // took it.
 class TTemporaryFile final
@@ -248,8 +259,7 @@ public:
     DWORD create(const std::wstring &finalPath)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::wstring name = finalPath + L'.'
-                + QString::number(QRandomGenerator::global()->generate(), 36).toStdWString();
+            const std::wstring name = freshName(finalPath);
             FHandle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                 FILE_ATTRIBUTE_NORMAL, nullptr);
             if (FHandle != INVALID_HANDLE_VALUE) {
@@ -281,9 +291,9 @@ public:
         return 0;
     }
 
-    // Puts the written file in place of finalPath with the kept marks; 0,
-    // or the error code.
-    DWORD replace(const std::wstring &finalPath, std::optional<DWORD> oldAttributes)
+    // Puts every byte on disk, closes the file and gives it the kept marks;
+    // 0, or the error code.
+    DWORD settle(std::optional<DWORD> oldAttributes)
     {
         if (!FlushFileBuffers(FHandle))
             return GetLastError();
@@ -294,11 +304,37 @@ public:
         if (oldAttributes && (*oldAttributes & kKeptAttributes)
             && !SetFileAttributesW(FName.c_str(), *oldAttributes & kKeptAttributes))
             return GetLastError();
+        return 0;
+    }
+
+    // Renames the settled file over finalPath in one step; 0, or the error
+    // code.
+    DWORD rename(const std::wstring &finalPath)
+    {
         if (!MoveFileExW(FName.c_str(), finalPath.c_str(),
                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return GetLastError();
         FName.clear();
         return 0;
+    }
+
+    // Puts the settled file in place of finalPath and keeps the earlier
+    // file under backup; 0, or the error code. On a failure finalPath
+    // holds the earlier file again.
+    DWORD replaceKeeping(const std::wstring &finalPath, const std::wstring &backup)
+    {
+        if (ReplaceFileW(finalPath.c_str(), FName.c_str(), backup.c_str(),
+                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            FName.clear();
+            return 0;
+        }
+        const DWORD error = GetLastError();
+        // The earlier file may have moved to backup before the new one
+        // was refused its name.
+        if (GetFileAttributesW(finalPath.c_str()) == INVALID_FILE_ATTRIBUTES
+            && GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES)
+            MoveFileExW(backup.c_str(), finalPath.c_str(), MOVEFILE_WRITE_THROUGH);
+        return error;
     }
 
 private:
@@ -337,6 +373,79 @@ TReplaceFailure writeFailure(DWORD error)
     return systemFailure(u"the file could not be written (%1)"_s.arg(words));
 }
 
+TReplaceFailure placingFailure(DWORD error)
+{
+    if (isDiskFull(error) || error == kDiskQuotaExceeded || error == ERROR_WRITE_FAULT)
+        return writeFailure(error);
+    return systemFailure(
+        u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
+}
+
+// One name's new file: written in full beside the name, then put in its
+// place, and taken back when a file written with it cannot take its own.
+class TNewFile final
+{
+public:
+    ~TNewFile()
+    {
+        if (!FBackup.empty())
+            DeleteFileW(FBackup.c_str());
+    }
+
+    std::optional<TReplaceFailure> write(
+        const QString &path, const QByteArray &bytes, TLinkReach reach)
+    {
+        if (std::optional<TReplaceFailure> failure = resolve(path, reach, FTarget))
+            return failure;
+        FFinalPath = native(FTarget.path);
+        if (const DWORD error = FFile.create(FFinalPath); error != 0)
+            return creationFailure(QFileInfo(FTarget.path).absolutePath(), error);
+        if (const DWORD error = FFile.writeAll(bytes); error != 0)
+            return writeFailure(error);
+        if (const DWORD error = FFile.settle(FTarget.attributes); error != 0)
+            return placingFailure(error);
+        return std::nullopt;
+    }
+
+    // 0, or the error code. With undo, an earlier file is kept under a
+    // fresh name beside it until the new file is kept or taken back.
+    DWORD putInPlace(bool undo)
+    {
+        if (undo && FTarget.attributes) {
+            const std::wstring backup = freshName(FFinalPath);
+            if (const DWORD error = FFile.replaceKeeping(FFinalPath, backup); error != 0)
+                return error;
+            FBackup = backup;
+            FPlaced = TPlaced::Kept;
+            return 0;
+        }
+        if (const DWORD error = FFile.rename(FFinalPath); error != 0)
+            return error;
+        FPlaced = FTarget.attributes ? TPlaced::Replaced : TPlaced::Created;
+        return 0;
+    }
+
+    // Gives the name back what it held: the earlier file, or nothing.
+    void takeBack()
+    {
+        if (FPlaced == TPlaced::Kept
+            && MoveFileExW(FBackup.c_str(), FFinalPath.c_str(),
+                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            FBackup.clear();
+        else if (FPlaced == TPlaced::Created)
+            DeleteFileW(FFinalPath.c_str());
+    }
+
+private:
+    enum class TPlaced { Not, Kept, Replaced, Created };
+
+    TTarget FTarget;
+    std::wstring FFinalPath;
+    TTemporaryFile FFile;
+    std::wstring FBackup;
+    TPlaced FPlaced = TPlaced::Not;
+};
+
 } // namespace
 
 std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach reach)
@@ -348,20 +457,31 @@ std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach re
 std::optional<TReplaceFailure> replaceFile(
     const QString &path, const QByteArray &bytes, TLinkReach reach)
 {
-    TTarget target;
-    if (std::optional<TReplaceFailure> failure = resolve(path, reach, target))
-        return failure;
-    const std::wstring finalPath = native(target.path);
-    TTemporaryFile file;
-    if (const DWORD error = file.create(finalPath); error != 0)
-        return creationFailure(QFileInfo(target.path).absolutePath(), error);
-    if (const DWORD error = file.writeAll(bytes); error != 0)
-        return writeFailure(error);
-    if (const DWORD error = file.replace(finalPath, target.attributes); error != 0) {
-        if (isDiskFull(error) || error == kDiskQuotaExceeded || error == ERROR_WRITE_FAULT)
-            return writeFailure(error);
-        return systemFailure(
-            u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
+    if (std::optional<TReplaceFilesFailure> failure = replaceFiles({ path }, { bytes }, reach))
+        return failure->failure;
+    return std::nullopt;
+}
+
+std::optional<TReplaceFilesFailure> replaceFiles(
+    const QStringList &paths, const QList<QByteArray> &contents, TLinkReach reach)
+{
+    std::vector<std::unique_ptr<TNewFile>> files;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        files.push_back(std::make_unique<TNewFile>());
+        if (std::optional<TReplaceFailure> failure
+            = files.back()->write(paths.at(i), contents.at(i), reach))
+            return TReplaceFilesFailure { i, *failure };
+    }
+    // One file is renamed over the earlier one; of several, each earlier
+    // file waits under a fresh name beside its own until the last new file
+    // is in place, so that a refused step can put them back.
+    const bool several = files.size() > 1;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const DWORD error = files.at(i)->putInPlace(several); error != 0) {
+            for (std::size_t j = i; j-- > 0;)
+                files.at(j)->takeBack();
+            return TReplaceFilesFailure { qsizetype(i), placingFailure(error) };
+        }
     }
     return std::nullopt;
 }

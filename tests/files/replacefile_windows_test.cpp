@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <windows.h>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +106,34 @@ class ReplaceFileOnWindows : public testing::TestWithParam<TReplaceRow>
 {
 };
 
+// Wine names itself through an export of its ntdll that Windows lacks.
+bool runsUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Rows whose entries Wine 8 does not behave as Windows does, and why: the
+// write there is still safe (nothing is lost), but not the one these rows
+// check.
+const char *wineLacks(const char *row)
+{
+    static const std::pair<const char *, const char *> kLacks[] = {
+        { "NamedPipe",
+            "Wine opens no pipe's name just to look at it, so the write is refused by the "
+            "system rather than for the pipe" },
+        { "LinkToAFile",
+            "Wine makes a host symbolic link that it does not report as a reparse point" },
+        { "LinkLeadingNowhere",
+            "Wine makes a host symbolic link that it does not report as a reparse point" },
+    };
+    for (const auto &[name, reason] : kLacks) {
+        if (qstrcmp(name, row) == 0)
+            return reason;
+    }
+    return nullptr;
+}
+
 QStringList entriesOf(const QDir &dir)
 {
     return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -112,6 +142,8 @@ QStringList entriesOf(const QDir &dir)
 TEST_P(ReplaceFileOnWindows, WritesOnlyARegularFileAndLeavesTheRestAsItWas)
 {
     const TReplaceRow &row = GetParam();
+    if (const char *reason = wineLacks(row.name); reason && runsUnderWine())
+        GTEST_SKIP() << reason;
     const QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
     TPipeServer pipe;
@@ -223,6 +255,82 @@ TEST(ReplaceFileOnWindowsMarks, MissingFolderIsNamed)
     EXPECT_TRUE(failure->reason.startsWith(u"the folder "_s)) << failure->reason.toStdString();
     EXPECT_TRUE(failure->reason.endsWith(u" does not exist"_s)) << failure->reason.toStdString();
 }
+
+// Several files, all of them or none: a name refused before any file moves,
+// or a file that another program holds open when its turn comes, leaves
+// every earlier file as it was and nothing beside them.
+struct TReplaceSeveralRow
+{
+    const char *name;
+    // What stands at the second and third names: "file", "folder", or
+    // "held" (a file another program has open without sharing its removal).
+    const char *second;
+    const char *third;
+    // The file that failed, or -1 when all three were replaced.
+    qsizetype failedAt;
+};
+
+void PrintTo(const TReplaceSeveralRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ReplaceSeveralOnWindows : public testing::TestWithParam<TReplaceSeveralRow>
+{
+};
+
+TEST_P(ReplaceSeveralOnWindows, ReplacesAllOrNone)
+{
+    const TReplaceSeveralRow &row = GetParam();
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QDir dir(temporary.path());
+    const QStringList names { dir.filePath(u"page-1.png"_s), dir.filePath(u"page-2.png"_s),
+        dir.filePath(u"page-3.png"_s) };
+    const char *kinds[] = { "file", row.second, row.third };
+    HANDLE held = INVALID_HANDLE_VALUE;
+    for (int i = 0; i < 3; ++i) {
+        if (qstrcmp(kinds[i], "folder") == 0) {
+            ASSERT_TRUE(dir.mkdir(QFileInfo(names.at(i)).fileName()));
+            continue;
+        }
+        ASSERT_TRUE(writeFile(names.at(i), kOld));
+        if (qstrcmp(kinds[i], "held") == 0)
+            held = CreateFileW(native(names.at(i)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    const QStringList before = entriesOf(dir);
+
+    const std::optional<TReplaceFilesFailure> failure
+        = replaceFiles(names, { kNew, kNew, kNew }, TLinkReach::AnyFolder);
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+
+    EXPECT_EQ(entriesOf(dir), before);
+    if (row.failedAt < 0) {
+        EXPECT_FALSE(failure) << failure->failure.reason.toStdString();
+        for (const QString &name : names) {
+            EXPECT_EQ(contentOf(name), kNew) << name.toStdString();
+        }
+        return;
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->index, row.failedAt) << failure->failure.reason.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        if (qstrcmp(kinds[i], "folder") != 0) {
+            EXPECT_EQ(contentOf(names.at(i)), kOld) << names.at(i).toStdString();
+        }
+    }
+}
+
+const TReplaceSeveralRow kSeveralRows[] = {
+    { "AllReplaced", "file", "file", -1 },
+    { "FolderRefusedBeforeAnyMoves", "folder", "file", 1 },
+    { "HeldFileTakesTheEarlierOnesBack", "file", "held", 2 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReplaceSeveralOnWindows, testing::ValuesIn(kSeveralRows),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 
