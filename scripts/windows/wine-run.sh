@@ -69,6 +69,11 @@ case ${1:-} in
     # The server outlives this script: it must not hold the caller's output
     # (CTest waits for it to close) nor the prefix's lock.
     wineserver --persistent </dev/null >/dev/null 2>&1 9>&-
+    # The first Wine program starts the prefix's services (services.exe,
+    # winedevice.exe, explorer.exe), which then live as long as the server
+    # and keep the output they were given: start them here, on nothing, so
+    # that no test's program hands them CTest's output.
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&-
     ;;
   --stop) wineserver --kill 2>/dev/null || true ;;
   "") echo "usage: wine-run.sh [--desktop] <program.exe> [argument...] | --prepare | --stop" >&2; exit 2 ;;
