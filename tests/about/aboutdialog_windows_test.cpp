@@ -68,6 +68,8 @@ private:
 
 TEST(AboutDialogOnWindows, TitleShowsTheRunningProgramsVersionResource)
 {
+    // The program names itself on start; a test program has to say it.
+    QApplication::setApplicationDisplayName(u"Zindle"_s);
     TfrmAbout about;
     EXPECT_EQ(label(about, u"lblAppName")->text(), u"Zindle v."_s + projectVersionText());
 }
