@@ -4,7 +4,7 @@ namespace zindle {
 
 QString rtfClipboardFormat()
 {
-    return QStringLiteral("application/x-qt-windows-mime;value=\"Rich Text Format\"");
+    return QStringLiteral("Rich Text Format");
 }
 
 } // namespace zindle

@@ -34,11 +34,12 @@ TEST_F(ClipboardForms, OffersRtfHtmlAndPlainTextOnly)
 }
 
 // X11 and Wayland programs ask for text/rtf, Windows programs for the
-// registered format "Rich Text Format", which Qt offers under this name.
+// registered format "Rich Text Format": Qt's Windows clipboard registers a
+// MIME type it has no converter for as a format of the very same name.
 TEST(RtfClipboardFormat, IsTheNameTheSystemsProgramsAskFor)
 {
     const QString expected = QSysInfo::productType() == u"windows"
-        ? u"application/x-qt-windows-mime;value=\"Rich Text Format\""_s
+        ? u"Rich Text Format"_s
         : u"text/rtf"_s;
     EXPECT_EQ(rtfClipboardFormat(), expected);
 }
