@@ -38,9 +38,8 @@ TEST_F(ClipboardForms, OffersRtfHtmlAndPlainTextOnly)
 // MIME type it has no converter for as a format of the very same name.
 TEST(RtfClipboardFormat, IsTheNameTheSystemsProgramsAskFor)
 {
-    const QString expected = QSysInfo::productType() == u"windows"
-        ? u"Rich Text Format"_s
-        : u"text/rtf"_s;
+    const QString expected
+        = QSysInfo::productType() == u"windows" ? u"Rich Text Format"_s : u"text/rtf"_s;
     EXPECT_EQ(rtfClipboardFormat(), expected);
 }
 
