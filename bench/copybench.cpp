@@ -19,7 +19,8 @@
 // one word without a space, show how the time grows with the length:
 //   export fmt=<F> n=<N> words=<yes|no> ms=<X>
 // "zindle-copy-bench exports", "zindle-copy-bench gaps" and
-// "zindle-copy-bench long" print only those.
+// "zindle-copy-bench long" print only those; "zindle-copy-bench exports png"
+// (or another format's extension) exports in that format only.
 #include "benchtext.h"
 #include "documentexport.h"
 #include "documentsnapshot.h"
@@ -74,13 +75,15 @@ double copyMillis(QTextEdit &editor)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void PrintExports(const QTextDocument &document, qsizetype n)
+void PrintExports(const QTextDocument &document, qsizetype n, const QString &onlyFormat = {})
 {
     using zindle::TExportFormat;
     QTemporaryDir folder;
     for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png, TExportFormat::Svg,
              TExportFormat::Rtf, TExportFormat::Html }) {
         const QString name = zindle::exportFormatExtension(format);
+        if (!onlyFormat.isEmpty() && name != onlyFormat)
+            continue;
         const QString path = folder.filePath(u"export."_s + name);
         QElapsedTimer timer;
         timer.start();
@@ -207,7 +210,8 @@ int main(int argc, char **argv)
         TRichTextEdit editor;
         editor.setPlainText(benchText(100000));
         styleEveryCharacter(editor);
-        PrintExports(*editor.document(), 100000);
+        PrintExports(
+            *editor.document(), 100000, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
         return 0;
     }
     if (only == u"gaps"_s) {

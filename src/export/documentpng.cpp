@@ -44,8 +44,6 @@ bool writeHeader(png_structp png, png_infop info, png_uint_32 width, png_uint_32
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 3);
     png_write_info(png, info);
-    // The bands are RGBX: the fourth byte of each pixel is dropped.
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
     return true;
 }
 
@@ -127,7 +125,11 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
             writer.png(), writer.info(), png_uint_32(width), png_uint_32(height), pixelsPerMetre))
         return {};
 
-    QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGBX8888);
+    // The raster engine fills glyphs into RGB32 with span functions of its
+    // own; into other formats it converts every span, and hands every large
+    // fill, as a glyph drawn as an outline is, to a thread pool whose
+    // hand-over costs more than the fill. The pixels are the same.
+    QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGB32);
     if (band.isNull())
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
@@ -142,8 +144,10 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
         const int end = next < starts.size() ? qMin(bottom, starts.at(next)) : bottom;
         drawBand(laidOut, band, row, devicePixelRatio, reach);
         const int count = qMin(band.height(), end - row);
+        // The file's rows are three bytes a pixel.
+        QImage rgb = band.convertedTo(QImage::Format_RGB888);
         for (int i = 0; i < count; ++i)
-            rows[std::size_t(i)] = band.scanLine(i);
+            rows[std::size_t(i)] = rgb.scanLine(i);
         if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
             return {};
         row += count;
