@@ -4,14 +4,20 @@
 #include "laidoutdocument.h"
 
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtMath>
 #include <cmath>
 #include <csetjmp>
+#include <memory>
 #include <png.h>
+#include <utility>
 #include <vector>
 
 namespace zindle {
@@ -86,6 +92,88 @@ private:
     png_infop FInfo;
 };
 
+// Compresses the rows of the bands handed to it on a thread of its own, while
+// the next band is drawn: compressing a band takes about as long as drawing
+// it. It holds one band waiting besides the one it writes.
+class TRowWriter
+{
+public:
+    explicit TRowWriter(png_structp png)
+        : FPng(png)
+        , FThread(QThread::create([this] { run(); }))
+    {
+        FThread->start();
+    }
+    ~TRowWriter() { finish(); }
+    TRowWriter(const TRowWriter &) = delete;
+    TRowWriter &operator=(const TRowWriter &) = delete;
+
+    // Hands over the first count rows of an RGB888 band; false once a write
+    // failed.
+    bool write(QImage band, int count)
+    {
+        QMutexLocker lock(&FMutex);
+        while (!FWaiting.isNull() && !FFailed)
+            FChanged.wait(&FMutex);
+        if (FFailed)
+            return false;
+        FWaiting = std::move(band);
+        FWaitingRows = count;
+        FChanged.wakeAll();
+        return true;
+    }
+
+    // Waits until every band handed over is written; false if one failed.
+    bool finish()
+    {
+        {
+            QMutexLocker lock(&FMutex);
+            FFinishing = true;
+            FChanged.wakeAll();
+        }
+        FThread->wait();
+        return !FFailed;
+    }
+
+private:
+    void run()
+    {
+        std::vector<png_bytep> rows;
+        for (;;) {
+            QImage band;
+            int count = 0;
+            {
+                QMutexLocker lock(&FMutex);
+                while (FWaiting.isNull() && !FFinishing)
+                    FChanged.wait(&FMutex);
+                if (FWaiting.isNull())
+                    return;
+                band = std::exchange(FWaiting, QImage());
+                count = FWaitingRows;
+                FChanged.wakeAll();
+            }
+            rows.resize(std::size_t(count));
+            for (int i = 0; i < count; ++i)
+                rows[std::size_t(i)] = const_cast<png_bytep>(band.constScanLine(i));
+            if (!writeRows(FPng, rows.data(), png_uint_32(count))) {
+                QMutexLocker lock(&FMutex);
+                FFailed = true;
+                FChanged.wakeAll();
+                return;
+            }
+        }
+    }
+
+    png_structp FPng;
+    QMutex FMutex;
+    QWaitCondition FChanged;
+    QImage FWaiting;
+    int FWaitingRows = 0;
+    bool FFinishing = false;
+    bool FFailed = false;
+    std::unique_ptr<QThread> FThread;
+};
+
 // Draws the band of device rows [top, top + band.height()) of the picture.
 // reach: how far beyond its line's box a glyph may reach (tallestLine()).
 void drawBand(
@@ -133,8 +221,8 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
     if (band.isNull())
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
-    std::vector<png_bytep> rows(std::size_t(band.height()));
     const qreal reach = tallestLine(laidOut);
+    TRowWriter rowWriter(writer.png());
     qsizetype next = 1;
     for (int row = top; row < bottom;) {
         if (progress && progress->isCancelled())
@@ -145,16 +233,13 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
         drawBand(laidOut, band, row, devicePixelRatio, reach);
         const int count = qMin(band.height(), end - row);
         // The file's rows are three bytes a pixel.
-        QImage rgb = band.convertedTo(QImage::Format_RGB888);
-        for (int i = 0; i < count; ++i)
-            rows[std::size_t(i)] = rgb.scanLine(i);
-        if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
+        if (!rowWriter.write(band.convertedTo(QImage::Format_RGB888), count))
             return {};
         row += count;
         if (progress)
             progress->advance(qreal(row) / pixels.height());
     }
-    if (!writeEnd(writer.png(), writer.info()))
+    if (!rowWriter.finish() || !writeEnd(writer.png(), writer.info()))
         return {};
     return bytes;
 }
