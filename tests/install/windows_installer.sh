@@ -2,8 +2,10 @@
 # The Windows installer in a scratch Wine prefix: a silent install (/S) puts
 # the programs under Program Files with a Start-menu entry and an Uninstall
 # key; the installed program, with nothing but what the installer brought
-# (no WINEPATH), starts and shows its window; a silent uninstall leaves no
-# file, no entry and no key behind.
+# (no WINEPATH), starts and shows its window, and on Esc keeps its settings
+# in the user's AppData (Program Files is no place for them); a silent
+# uninstall leaves no file, no entry and no key behind, and the user's
+# settings where they were.
 #   windows_installer.sh <zindle-<version>-x64-setup.exe>
 set -euo pipefail
 
