@@ -233,7 +233,8 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
         drawBand(laidOut, band, row, devicePixelRatio, reach);
         const int count = qMin(band.height(), end - row);
         // The file's rows are three bytes a pixel.
-        if (!rowWriter.write(band.convertedTo(QImage::Format_RGB888), count))
+        QImage rgb = band.convertedTo(QImage::Format_RGB888);
+        if (rgb.isNull() || !rowWriter.write(std::move(rgb), count))
             return {};
         row += count;
         if (progress)
