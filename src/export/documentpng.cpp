@@ -46,9 +46,11 @@ bool writeHeader(png_structp png, png_infop info, png_uint_32 width, png_uint_32
     // Text on white is long runs of equal bytes, which zlib packs best left
     // unfiltered; measured on 100,000 characters, no filter at level 3 is
     // three times as fast as libpng's adaptive filters at level 6, and the
-    // file is smaller.
+    // file is smaller. Compressing now takes longer than drawing (the rows
+    // are compressed beside the drawing), and level 2 takes some 13 % less
+    // time than level 3 for a file 3.5 % larger.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 3);
+    png_set_compression_level(png, 2);
     png_write_info(png, info);
     return true;
 }
