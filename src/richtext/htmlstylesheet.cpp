@@ -83,18 +83,6 @@ bool declaresAnything(const THtmlDeclarations &declarations)
 constexpr int kTypeSpecificity = 1;
 constexpr int kClassSpecificity = 10;
 
-// What applying earlier and then later declarations to one element comes to.
-void mergeDeclarations(THtmlDeclarations &earlier, const THtmlDeclarations &later)
-{
-    if (!later.families.isEmpty())
-        earlier.families = later.families;
-    if (later.size.base != THtmlFontSize::TBase::None)
-        earlier.size = later.size;
-    if (later.space)
-        earlier.space = later.space;
-    earlier.hidden = earlier.hidden || later.hidden;
-}
-
 } // namespace
 
 size_t THtmlStyleSheet::TNameHash::operator()(const QString &name) const
@@ -185,18 +173,31 @@ void THtmlStyleSheet::addRule(QStringView selector, const THtmlDeclarations &dec
         = (tag.isEmpty() ? 0 : kTypeSpecificity) + (dot < 0 ? 0 : kClassSpecificity);
     // Element names are read in lower case; class names as written.
     const quint32 type = tag.isEmpty() ? 0 : nameNumber(tag.toString().toLower());
-    std::vector<TRule> &rules
+    TSelectorRules &rules
         = FRules[selectorKey(type, className.isEmpty() ? 0 : nameNumber(className))];
-    ++FRuleCount;
+    rules.specificity = specificity;
+    const qsizetype order = FRuleCount++;
     // A rule right after one of the same selector always applies right after
-    // it: the two are one.
-    if (!rules.empty() && rules.back().order == FRuleCount - 2) {
-        rules.back().order = FRuleCount - 1;
-        mergeDeclarations(rules.back().declarations, declarations);
-        return;
+    // it: the two are one, and count once towards the bound.
+    if (rules.kept == 0 || rules.lastOrder != order - 1) {
+        if (rules.kept == kMaxRulesPerSelector)
+            return;
+        ++rules.kept;
     }
-    if (qsizetype(rules.size()) < kMaxRulesPerSelector)
-        rules.push_back({ specificity, FRuleCount - 1, declarations });
+    rules.lastOrder = order;
+    if (!declarations.families.isEmpty()) {
+        rules.declarations.families = declarations.families;
+        rules.familiesOrder = order;
+    }
+    if (declarations.size.base != THtmlFontSize::TBase::None) {
+        rules.declarations.size = declarations.size;
+        rules.sizeOrder = order;
+    }
+    if (declarations.space) {
+        rules.declarations.space = declarations.space;
+        rules.spaceOrder = order;
+    }
+    rules.declarations.hidden = rules.declarations.hidden || declarations.hidden;
 }
 
 THtmlDeclarations THtmlStyleSheet::matching(QStringView tag, QStringView classAttribute)
@@ -220,29 +221,32 @@ THtmlDeclarations THtmlStyleSheet::matchingRules(QStringView tag, QStringView cl
     // Applying the rules in their order leaves each property as the last
     // rule in that order that declares it gives it: that rule is all that
     // is looked for, and the rules need no sorting.
-    const TRule *families = nullptr;
-    const TRule *size = nullptr;
-    const TRule *space = nullptr;
+    struct TDecided
+    {
+        std::tuple<int, qsizetype> place { -1, -1 };
+        const THtmlDeclarations *by = nullptr;
+
+        void offer(const TSelectorRules &rules, qsizetype order)
+        {
+            if (order >= 0 && std::tuple(rules.specificity, order) > place) {
+                place = { rules.specificity, order };
+                by = &rules.declarations;
+            }
+        }
+    };
+    TDecided families;
+    TDecided size;
+    TDecided space;
     bool hidden = false;
     const auto apply = [&](quint32 type, quint32 className) {
-        const auto rules = FRules.find(selectorKey(type, className));
-        if (rules == FRules.cend())
+        const auto found = FRules.find(selectorKey(type, className));
+        if (found == FRules.cend())
             return;
-        for (const TRule &rule : rules->second) {
-            const auto after = [&rule](const TRule *other) {
-                return !other
-                    || std::tie(other->specificity, other->order)
-                    < std::tie(rule.specificity, rule.order);
-            };
-            const THtmlDeclarations &declared = rule.declarations;
-            if (!declared.families.isEmpty() && after(families))
-                families = &rule;
-            if (declared.size.base != THtmlFontSize::TBase::None && after(size))
-                size = &rule;
-            if (declared.space && after(space))
-                space = &rule;
-            hidden = hidden || declared.hidden;
-        }
+        const TSelectorRules &rules = found->second;
+        families.offer(rules, rules.familiesOrder);
+        size.offer(rules, rules.sizeOrder);
+        space.offer(rules, rules.spaceOrder);
+        hidden = hidden || rules.declarations.hidden;
     };
     const quint32 type = nameNumber(hashedName(tag));
     if (type != 0)
@@ -274,12 +278,12 @@ THtmlDeclarations THtmlStyleSheet::matchingRules(QStringView tag, QStringView cl
             apply(type, number);
     }
     THtmlDeclarations merged;
-    if (families)
-        merged.families = families->declarations.families;
-    if (size)
-        merged.size = size->declarations.size;
-    if (space)
-        merged.space = space->declarations.space;
+    if (families.by)
+        merged.families = families.by->families;
+    if (size.by)
+        merged.size = size.by->size;
+    if (space.by)
+        merged.space = space.by->space;
     merged.hidden = hidden;
     return merged;
 }

@@ -48,10 +48,18 @@ public:
     THtmlDeclarations matching(QStringView tag, QStringView classAttribute);
 
 private:
-    struct TRule
+    // The rules of one selector as they come to for an element: of the rules
+    // kept, for each property the value of the last one that declares it and
+    // where that rule stands among all rules.
+    struct TSelectorRules
     {
-        int specificity;
-        qsizetype order;
+        int specificity = 0;
+        // Rules that follow each other count once.
+        qsizetype kept = 0;
+        qsizetype lastOrder = -1;
+        qsizetype familiesOrder = -1;
+        qsizetype sizeOrder = -1;
+        qsizetype spaceOrder = -1;
         THtmlDeclarations declarations;
     };
 
@@ -104,7 +112,7 @@ private:
     // classes are each looked up once, and the rules under a type, a class
     // or both by a number.
     std::unordered_map<QString, quint32, TNameHash, TNameEqual> FNames;
-    std::unordered_map<quint64, std::vector<TRule>> FRules;
+    std::unordered_map<quint64, TSelectorRules> FRules;
     qsizetype FRuleCount = 0;
     qsizetype FCharactersRead = 0;
     // The answers of matching() by the hash of the element's tag and
