@@ -24,7 +24,8 @@ scripts/windows/deploy.sh "$build" "$deployed" >"$stage/files.txt"
 
 # The install and uninstall steps, one per deployed file.
 {
-  previous=
+  # Nothing is put anywhere before the first SetOutPath, the top folder's too.
+  previous=none
   while read -r file; do
     folder=$(dirname "$file")
     [ "$folder" = . ] && folder= || folder=\\${folder//\//\\}

@@ -8,6 +8,7 @@
 // font lists, so that face stands for every file of the family.
 #include "familycharacters.h"
 #include "familycoverage.h"
+#include "familynames.h"
 
 #include <QString>
 #include <algorithm>
@@ -151,6 +152,9 @@ std::shared_ptr<const TFamilyCharacters> TFamilyCoverage::readCharacters(
     // GDI takes a face name of at most 31 characters; a longer one is no
     // family it could draw.
     if (!FFiles->dc || family.isEmpty() || family.size() >= LF_FACESIZE)
+        return nullptr;
+    // Measuring a sample loads Qt's face of the family.
+    if (!isLoadableFamily(family))
         return nullptr;
     const TSelectedFont font(FFiles->dc, family.toStdWString());
     // A name GDI does not know gets another face in its place.

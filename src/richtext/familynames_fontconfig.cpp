@@ -28,4 +28,9 @@ std::optional<QSet<QString>> systemFamilyNames()
     return names;
 }
 
+bool isLoadableFamily(const QString &)
+{
+    return true;
+}
+
 } // namespace zindle

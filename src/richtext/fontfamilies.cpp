@@ -26,7 +26,8 @@ QStringList installedFamilies()
     const QStringList listed = QFontDatabase::families();
     for (const QString &name : listed) {
         const QString family = familyOfListedName(name);
-        if ((!known || known->contains(family)) && !seen.contains(family)) {
+        if ((!known || known->contains(family)) && !seen.contains(family)
+            && isLoadableFamily(family)) {
             seen.insert(family);
             families.append(family);
         }

@@ -1,5 +1,6 @@
 #include "pastedtext.h"
 
+#include "familynames.h"
 #include "pastedcharacters.h"
 
 #include <QTextCharFormat>
@@ -12,8 +13,11 @@ namespace {
 QTextCharFormat charFormatOf(const TPastedFormat &format)
 {
     QTextCharFormat charFormat;
-    if (!format.families.isEmpty())
-        charFormat.setFontFamilies(format.families);
+    QStringList families = format.families;
+    // The editor would have to load the face to draw it.
+    families.removeIf([](const QString &family) { return !isLoadableFamily(family); });
+    if (!families.isEmpty())
+        charFormat.setFontFamilies(families);
     if (format.points > 0)
         charFormat.setFontPointSize(format.points);
     return charFormat;

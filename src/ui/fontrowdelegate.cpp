@@ -2,6 +2,7 @@
 
 #include "familycoverage.h"
 #include "familynameindex.h"
+#include "familynames.h"
 #include "fontfamilies.h"
 
 #include <QApplication>
@@ -66,8 +67,9 @@ bool TFontRowDelegate::isInstalledFamily(const QString &name) const
 
 QFont TFontRowDelegate::rowFont(const QString &name) const
 {
-    // A face is matched without regard to letter case, as the index is.
-    QFont font = isInstalledFamily(name) ? QFont(name) : QFont();
+    // A face is matched without regard to letter case, as the index is. A
+    // saved name of a face Qt cannot load is shown in the list's own face.
+    QFont font = isInstalledFamily(name) && isLoadableFamily(name) ? QFont(name) : QFont();
     font.setPointSize(kRowFontSize);
     // The row shows the face alone. Without this, loading each face also
     // asks fontconfig for its fallback faces, which costs most of the time

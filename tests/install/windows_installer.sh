@@ -2,8 +2,10 @@
 # The Windows installer in a scratch Wine prefix: a silent install (/S) puts
 # the programs under Program Files with a Start-menu entry and an Uninstall
 # key; the installed program, with nothing but what the installer brought
-# (no WINEPATH), starts and shows its window; a silent uninstall leaves no
-# file, no entry and no key behind.
+# (no WINEPATH), starts and shows its window, and on Esc keeps its settings
+# in the user's AppData (Program Files is no place for them); a silent
+# uninstall leaves no file, no entry and no key behind, and the user's
+# settings where they were.
 #   windows_installer.sh <zindle-<version>-x64-setup.exe>
 set -euo pipefail
 
@@ -37,6 +39,9 @@ window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Zindle!!$' | h
 xdotool windowfocus --sync "$window" key Escape
 wait_for 60 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the installed program did not end after Esc"
 app_pid=
+settings=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Zindle/ZoroDad.ini' | head -n1)
+[ -n "$settings" ] || fail "Esc wrote no ZoroDad.ini under AppData\\Roaming\\Zindle"
+[ ! -e "$installed/ZoroDad.ini" ] || fail "the settings were written under Program Files"
 
 wine "$installed/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the silent uninstall failed"
 # The uninstaller runs on from a copy of itself; wait for it.
@@ -44,4 +49,5 @@ wineserver --wait
 [ ! -e "$installed" ] || fail "files are left: $(find "$installed" | head -5)"
 [ ! -e "$link" ] || fail "the Start-menu entry is left"
 if wine reg query "$key" >/dev/null 2>&1; then fail "the Uninstall key is left"; fi
-echo "PASS: silent install, the installed program's window, silent uninstall without leftovers"
+[ -e "$settings" ] || fail "the uninstall took the user's settings"
+echo "PASS: silent install, the installed program's window and settings, silent uninstall without leftovers"

@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(WineFaces, WindowsCoversTest,
         TWindowsFaceCase { "SymbolFaceOfGreekPictures", u"Symbol"_s, u"Symbol"_s, false },
         TWindowsFaceCase { "TextFaceWritesItsName", u"Tahoma"_s, u"Tahoma"_s, true },
         TWindowsFaceCase { "TextFaceInOtherCase", u"tahoma"_s, u"Tahoma"_s, true },
+        // Qt cannot load the face to measure a sample with.
+        TWindowsFaceCase { "ColourBitmapFace", u"Noto Color Emoji"_s, u"#"_s, false },
         TWindowsFaceCase { "GreekOfATextFace", u"DejaVu Sans"_s, u"\u03B1\u03B2\u03B3"_s, true },
         TWindowsFaceCase { "BeyondTheLongestFaceName",
             u"DejaVu Sans With A Name Too Long For GDI"_s, u"a"_s, false }),
