@@ -1,5 +1,7 @@
 #include "htmlfontstyle.h"
 
+#include "cssstrings.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -16,40 +18,6 @@ namespace {
 // anybody installed; both only cost the font matching time.
 constexpr qsizetype kMaxFamilies = 8;
 constexpr qsizetype kMaxFamilyLength = 256;
-
-bool isCssSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
-
-// Splits at the separator where it stands outside quotes and parentheses.
-std::vector<QStringView> splitOutside(QStringView text, QChar separator)
-{
-    std::vector<QStringView> parts;
-    QChar quote;
-    int depth = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == u'\\')
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            depth = std::max(0, depth - 1);
-        } else if (c == separator && depth == 0) {
-            parts.push_back(text.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-    parts.push_back(text.sliced(start));
-    return parts;
-}
 
 // The CSS absolute-size keywords and the factors they put on the medium size.
 constexpr std::array<std::pair<char16_t const *, double>, 8> kSizeKeywords { {
@@ -191,7 +159,7 @@ QString unquotedFamily(QStringView item)
 QStringList familyList(QStringView value)
 {
     QStringList families;
-    for (const QStringView item : splitOutside(value, u',')) {
+    for (const QStringView item : splitOutsideCssStrings(value, u',')) {
         QString name = unquotedFamily(item);
         if (name.isEmpty() || name.size() > kMaxFamilyLength)
             continue;
@@ -342,7 +310,7 @@ void applyFontAttributes(
 THtmlDeclarations readStyleAttribute(QStringView declarations)
 {
     THtmlDeclarations declared;
-    for (const QStringView declaration : splitOutside(declarations, u';'))
+    for (const QStringView declaration : splitOutsideCssStrings(declarations, u';'))
         readDeclaration(declared, declaration);
     return declared;
 }

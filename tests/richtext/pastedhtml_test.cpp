@@ -70,6 +70,15 @@ TEST_P(PastedHtmlTest, ReadsTheTextAndItsFaces)
     EXPECT_FALSE(pasted.cut);
 }
 
+// " c0 c1 c2 ...": as many classes, each of its own.
+QString numberedClasses(qsizetype count)
+{
+    QString classes;
+    for (qsizetype i = 0; i < count; ++i)
+        classes += u" c"_s + QString::number(i);
+    return classes;
+}
+
 const QStringList kSerif { u"DejaVu Serif"_s };
 const QStringList kMono { u"DejaVu Sans Mono"_s };
 
@@ -181,6 +190,18 @@ INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
             u".a{font-size:13pt} .c{font-size:1pt} .a{font-size:40pt}</style>"
             u"<p class=\"a b\">t</p>"_s,
             { { u"t"_s, kMono, 13 } } },
+        // An element is matched again after every <style> block: what it
+        // got before does not hold for the rules that came since.
+        PastedHtmlRow { "LaterStyleBlocksApplyToTheElementsAfterThem",
+            u"<style>.a{font-size:8pt}</style><p class=a>x</p>"
+            u"<style>.a{font-size:9pt}</style><p class=a>y</p>"_s,
+            { { u"x"_s, {}, 8 }, { kParagraph + u"y"_s, {}, 9 } } },
+        // A class given again takes no place among those matched.
+        PastedHtmlRow { "ClassesPastTheirBoundAreNotMatchedAndRepeatsCountOnce",
+            u"<style>.b{font-family:'DejaVu Serif'} .d{font-size:40pt}</style><p class=\""_s
+                + u"a "_s.repeated(kMaxElementClasses + 4) + u"b"_s
+                + numberedClasses(kMaxElementClasses - 2) + u" d\">t</p>"_s,
+            { { u"t"_s, kSerif, 0 } } },
         PastedHtmlRow { "StyleSheetTextPastItsBoundIsNotRead",
             u"<style>p{font-family:'DejaVu Serif'} /*"_s + u"x"_s.repeated(kMaxStyleSheetCharacters)
                 + u"*/ p{font-size:40pt}</style><p>t</p>"_s,

@@ -12,15 +12,13 @@
 // beside the old one, whole or in part: Windows gives a file its name when
 // it is made. The new file takes its folder's permissions and the old one's
 // hidden, system and archive marks; its owner is the user who writes it.
-#include "quotedtext.h"
-#include "replacefile.h"
+#include "newfile.h"
+#include "replacefailures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <memory>
 #include <string>
-#include <vector>
 #include <windows.h>
 
 namespace zindle {
@@ -41,11 +39,6 @@ std::wstring native(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
 }
 
-QString shownPath(const QString &path)
-{
-    return quotedText(QDir::toNativeSeparators(path));
-}
-
 // The system's words for an error code, without the closing full stop.
 QString systemWords(DWORD error)
 {
@@ -59,16 +52,6 @@ QString systemWords(DWORD error)
     if (words.endsWith(u'.'))
         words.chop(1);
     return words;
-}
-
-TReplaceFailure refusal(const QString &reason)
-{
-    return { reason, true };
-}
-
-TReplaceFailure systemFailure(const QString &reason)
-{
-    return { reason, false };
 }
 
 class THandle final
@@ -111,14 +94,6 @@ struct TTarget
     // The file's marks, when there is a file.
     std::optional<DWORD> attributes;
 };
-
-// "it is <what>", or "it links to <file>, which is <what>".
-QString described(const TTarget &target, const QString &what)
-{
-    if (target.linkedTo.isEmpty())
-        return u"it is %1"_s.arg(what);
-    return u"it links to %1, which is %2"_s.arg(shownPath(target.linkedTo), what);
-}
 
 // Whether the name is a symbolic link or a junction: a reparse point that
 // stands for another name. Other reparse points (a file kept in the cloud,
@@ -194,29 +169,29 @@ std::optional<TReplaceFailure> checkReplaceable(TTarget &target, HANDLE handle)
     case FILE_TYPE_DISK:
         break;
     case FILE_TYPE_CHAR:
-        return refusal(described(target, u"a device"_s));
+        return refusal(described(target.linkedTo, u"a device"_s));
     case FILE_TYPE_PIPE:
-        return refusal(described(target, u"a named pipe"_s));
+        return refusal(described(target.linkedTo, u"a named pipe"_s));
     default:
-        return refusal(described(target, u"no regular file"_s));
+        return refusal(described(target.linkedTo, u"no regular file"_s));
     }
     BY_HANDLE_FILE_INFORMATION information;
     if (!GetFileInformationByHandle(handle, &information))
-        return refusal(described(target, u"no regular file"_s));
+        return refusal(described(target.linkedTo, u"no regular file"_s));
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return refusal(described(target, u"a folder"_s));
+        return refusal(described(target.linkedTo, u"a folder"_s));
     if (information.nNumberOfLinks > 1)
-        return refusal(described(target,
+        return refusal(described(target.linkedTo,
             u"one of %1 names of the same file (hard links), which a new file would part"_s.arg(
                 quint64(information.nNumberOfLinks))));
     if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-        return refusal(described(target, u"read-only"_s));
+        return refusal(described(target.linkedTo, u"read-only"_s));
     target.attributes = information.dwFileAttributes;
     return std::nullopt;
 }
 
 // The file that path stands for, or why it may not be replaced.
-std::optional<TReplaceFailure> resolve(const QString &path, TLinkReach reach, TTarget &target)
+std::optional<TReplaceFailure> findTarget(const QString &path, TLinkReach reach, TTarget &target)
 {
     target = TTarget { QFileInfo(path).absoluteFilePath(), QString(), std::nullopt };
     const std::wstring name = native(path);
@@ -381,22 +356,22 @@ TReplaceFailure placingFailure(DWORD error)
         u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
 }
 
-// One name's new file: written in full beside the name, then put in its
-// place, and taken back when a file written with it cannot take its own.
-class TNewFile final
+class TWindowsNewFile final : public TNewFile
 {
 public:
-    ~TNewFile()
+    ~TWindowsNewFile() override
     {
         if (!FBackup.empty())
             DeleteFileW(FBackup.c_str());
     }
 
-    std::optional<TReplaceFailure> write(
-        const QString &path, const QByteArray &bytes, TLinkReach reach)
+    std::optional<TReplaceFailure> resolve(const QString &path, TLinkReach reach) override
     {
-        if (std::optional<TReplaceFailure> failure = resolve(path, reach, FTarget))
-            return failure;
+        return findTarget(path, reach, FTarget);
+    }
+
+    std::optional<TReplaceFailure> write(const QByteArray &bytes) override
+    {
         FFinalPath = native(FTarget.path);
         if (const DWORD error = FFile.create(FFinalPath); error != 0)
             return creationFailure(QFileInfo(FTarget.path).absolutePath(), error);
@@ -407,26 +382,25 @@ public:
         return std::nullopt;
     }
 
-    // 0, or the error code. With undo, an earlier file is kept under a
-    // fresh name beside it until the new file is kept or taken back.
-    DWORD putInPlace(bool undo)
+    // With undo, an earlier file is kept under a fresh name beside it until
+    // the new file is kept or taken back.
+    std::optional<TReplaceFailure> putInPlace(bool undo) override
     {
         if (undo && FTarget.attributes) {
             const std::wstring backup = freshName(FFinalPath);
             if (const DWORD error = FFile.replaceKeeping(FFinalPath, backup); error != 0)
-                return error;
+                return placingFailure(error);
             FBackup = backup;
             FPlaced = TPlaced::Kept;
-            return 0;
+            return std::nullopt;
         }
         if (const DWORD error = FFile.rename(FFinalPath); error != 0)
-            return error;
+            return placingFailure(error);
         FPlaced = FTarget.attributes ? TPlaced::Replaced : TPlaced::Created;
-        return 0;
+        return std::nullopt;
     }
 
-    // Gives the name back what it held: the earlier file, or nothing.
-    void takeBack()
+    void takeBack() override
     {
         if (FPlaced == TPlaced::Kept
             && MoveFileExW(FBackup.c_str(), FFinalPath.c_str(),
@@ -448,42 +422,9 @@ private:
 
 } // namespace
 
-std::optional<TReplaceFailure> replaceRefusal(const QString &path, TLinkReach reach)
+std::unique_ptr<TNewFile> TNewFile::make()
 {
-    TTarget target;
-    return resolve(path, reach, target);
-}
-
-std::optional<TReplaceFailure> replaceFile(
-    const QString &path, const QByteArray &bytes, TLinkReach reach)
-{
-    if (std::optional<TReplaceFilesFailure> failure = replaceFiles({ path }, { bytes }, reach))
-        return failure->failure;
-    return std::nullopt;
-}
-
-std::optional<TReplaceFilesFailure> replaceFiles(
-    const QStringList &paths, const QList<QByteArray> &contents, TLinkReach reach)
-{
-    std::vector<std::unique_ptr<TNewFile>> files;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        files.push_back(std::make_unique<TNewFile>());
-        if (std::optional<TReplaceFailure> failure
-            = files.back()->write(paths.at(i), contents.at(i), reach))
-            return TReplaceFilesFailure { i, *failure };
-    }
-    // One file is renamed over the earlier one; of several, each earlier
-    // file waits under a fresh name beside its own until the last new file
-    // is in place, so that a refused step can put them back.
-    const bool several = files.size() > 1;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const DWORD error = files.at(i)->putInPlace(several); error != 0) {
-            for (std::size_t j = i; j-- > 0;)
-                files.at(j)->takeBack();
-            return TReplaceFilesFailure { qsizetype(i), placingFailure(error) };
-        }
-    }
-    return std::nullopt;
+    return std::make_unique<TWindowsNewFile>();
 }
 
 } // namespace zindle

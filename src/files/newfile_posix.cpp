@@ -1,0 +1,389 @@
+#include "newfile.h"
+#include "replacefailures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zindle {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The system follows at most this many links in one name.
+constexpr int kMostLinks = 40;
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// The system's words for an error number, as Qt gives them for a file.
+QString systemWords(int error)
+{
+    return qt_error_string(error);
+}
+
+// The file a name stands for once its links are followed.
+struct TTarget
+{
+    QString path;
+    // The end of the name's links, when the name is a link: the file that
+    // messages speak of.
+    QString linkedTo;
+    // The file's status, when there is a file.
+    std::optional<struct stat> status;
+};
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return u"a folder"_s;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return u"a device"_s;
+    if (S_ISFIFO(mode))
+        return u"a named pipe"_s;
+    if (S_ISSOCK(mode))
+        return u"a socket"_s;
+    return u"no regular file"_s;
+}
+
+// Where a chain of links ends: the first name along it that is no link,
+// which need not exist.
+QString endOfLinks(const QString &path)
+{
+    QString current = path;
+    for (int step = 0; step < kMostLinks && QFileInfo(current).isSymLink(); ++step)
+        current = QFileInfo(current).symLinkTarget();
+    return current;
+}
+
+// The system's own rule for links in a folder that every user may write
+// to and only owners may delete from (/tmp): such a link is followed only
+// for its maker or the folder's owner, so that one user cannot steer
+// another's write to a file of the first one's choosing.
+bool isForeignLinkInSharedFolder(const QString &path, const struct stat &link)
+{
+    struct stat folder;
+    if (::stat(encoded(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
+std::optional<TReplaceFailure> followLinks(
+    const QString &path, const struct stat &link, TLinkReach reach, TTarget &target)
+{
+    if (isForeignLinkInSharedFolder(path, link))
+        return refusal(u"it is a link that another user made in a folder shared by all"_s);
+    char *resolved = ::realpath(encoded(path).constData(), nullptr);
+    if (!resolved) {
+        const int error = errno;
+        if (error == ELOOP)
+            return refusal(u"its links go round in a loop"_s);
+        const QString end = shownPath(endOfLinks(path));
+        if (error == ENOENT)
+            return refusal(u"it links to %1, which does not exist"_s.arg(end));
+        return refusal(
+            u"it links to %1, which cannot be reached (%2)"_s.arg(end, systemWords(error)));
+    }
+    target.path = QFile::decodeName(resolved);
+    std::free(resolved);
+    target.linkedTo = target.path;
+    const QString ownFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (reach == TLinkReach::OwnFolder && QFileInfo(target.path).absolutePath() != ownFolder)
+        return refusal(u"it links to %1, outside its own folder"_s.arg(shownPath(target.path)));
+    return std::nullopt;
+}
+
+std::optional<TReplaceFailure> checkReplaceable(const TTarget &target, const struct stat &status)
+{
+    if (!S_ISREG(status.st_mode))
+        return refusal(described(target.linkedTo, kindOf(status.st_mode)));
+    if (status.st_nlink > 1)
+        return refusal(described(target.linkedTo,
+            u"one of %1 names of the same file (hard links), which a new file would part"_s.arg(
+                quint64(status.st_nlink))));
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return refusal(described(target.linkedTo, u"read-only"_s));
+    return std::nullopt;
+}
+
+// The file that path stands for, or why it may not be replaced.
+std::optional<TReplaceFailure> findTarget(const QString &path, TLinkReach reach, TTarget &target)
+{
+    target = TTarget { path, QString(), std::nullopt };
+    struct stat status;
+    // Nothing there, or nothing that can be looked at: the write says why.
+    if (::lstat(encoded(path).constData(), &status) != 0)
+        return std::nullopt;
+    if (S_ISLNK(status.st_mode)) {
+        if (std::optional<TReplaceFailure> failure = followLinks(path, status, reach, target))
+            return failure;
+        if (::stat(encoded(target.path).constData(), &status) != 0)
+            return refusal(u"it links to %1, which cannot be reached (%2)"_s.arg(
+                shownPath(target.path), systemWords(errno)));
+    }
+    if (std::optional<TReplaceFailure> failure = checkReplaceable(target, status))
+        return failure;
+    target.status = status;
+    return std::nullopt;
+}
+
+// The new content's file until it takes the final name. Unnamed while it is
+// written (O_TMPFILE), so that a kill leaves nothing behind; named beside
+// the final file only for the instant before the rename. Removed unless it
+// took the final name.
+class TTemporaryFile final
+{
+public:
+    TTemporaryFile() = default;
+    ~TTemporaryFile()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        if (!FName.isEmpty())
+            ::unlink(FName.constData());
+    }
+    TTemporaryFile(const TTemporaryFile &) = delete;
+    TTemporaryFile &operator=(const TTemporaryFile &) = delete;
+
+    int fd() const { return FFd; }
+
+    // Makes the file in finalPath's folder; 0, or the error number.
+    int create(const QByteArray &finalPath)
+    {
+        const QByteArray folder = encoded(QFileInfo(QFile::decodeName(finalPath)).absolutePath());
+        FFd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (FFd >= 0)
+            return 0;
+        // File systems without unnamed files get a named one at once.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errno;
+        return nameFreshly(finalPath, [](const QByteArray &name, int &fd) {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        });
+    }
+
+    // Writes every byte; 0, or the error number. The system may take fewer
+    // bytes than asked (a disk filling up): the rest is asked for again, so
+    // that the failure's own reason shows.
+    int writeAll(const QByteArray &bytes) const
+    {
+        const char *data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t written = ::write(FFd, data, size_t(left));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return errno;
+            if (written == 0)
+                return EIO;
+            data += written;
+            left -= written;
+        }
+        return 0;
+    }
+
+    // Puts every byte on disk and gives the file a name beside finalPath;
+    // 0, or the error number.
+    int settle(const QByteArray &finalPath)
+    {
+        if (::fsync(FFd) != 0)
+            return errno;
+        if (FName.isEmpty()) {
+            const int fd = FFd;
+            const int error = nameFreshly(
+                finalPath, [fd](const QByteArray &name, int &) { return linkUnnamed(fd, name); });
+            if (error != 0)
+                return error;
+        }
+        const int closed = ::close(FFd);
+        FFd = -1;
+        return closed != 0 ? errno : 0;
+    }
+
+    // Puts the settled file in place of finalPath; 0, or the error number.
+    int rename(const QByteArray &finalPath)
+    {
+        if (::rename(FName.constData(), finalPath.constData()) != 0)
+            return errno;
+        FName.clear();
+        return 0;
+    }
+
+    // Swaps the settled file and the file at finalPath in one step, so that
+    // this file's name holds the earlier file until it is swapped back or
+    // removed; 0, or the error number (EINVAL where the file system cannot).
+    int exchange(const QByteArray &finalPath)
+    {
+        if (::renameat2(
+                AT_FDCWD, FName.constData(), AT_FDCWD, finalPath.constData(), RENAME_EXCHANGE)
+            != 0)
+            return errno;
+        return 0;
+    }
+
+private:
+    // Tries names beside finalPath until make() takes one that was free.
+    template<typename Make> int nameFreshly(const QByteArray &finalPath, Make make)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name
+                = finalPath + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            int fd = FFd;
+            if (make(name, fd)) {
+                FFd = fd;
+                FName = name;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    // Gives an unnamed file a name: directly where the process may, else
+    // through its entry in /proc, as Qt does for its own unnamed files.
+    static bool linkUnnamed(int fd, const QByteArray &name)
+    {
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
+            == 0;
+    }
+
+    int FFd = -1;
+    QByteArray FName;
+};
+
+TReplaceFailure creationFailure(const QString &folder, int error)
+{
+    const QString words = systemWords(error);
+    if ((error == ENOENT || error == ENOTDIR) && !QFileInfo(folder).isDir())
+        return systemFailure(u"the folder %1 does not exist"_s.arg(shownPath(folder)));
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return systemFailure(u"the folder is not writable (%1)"_s.arg(words));
+    return systemFailure(
+        u"no file can be made in the folder %1 (%2)"_s.arg(shownPath(folder), words));
+}
+
+TReplaceFailure writeFailure(int error)
+{
+    const QString words = systemWords(error);
+    switch (error) {
+    case ENOSPC:
+        return systemFailure(u"the disk is full (%1)"_s.arg(words));
+    case EDQUOT:
+        return systemFailure(u"the disk quota is used up (%1)"_s.arg(words));
+    case EFBIG:
+        return systemFailure(u"the file would be larger than the system allows (%1)"_s.arg(words));
+    default:
+        return systemFailure(u"the file could not be written (%1)"_s.arg(words));
+    }
+}
+
+// The new file takes the old one's owner, group and permissions; when the
+// owner cannot be kept the file is not replaced at all.
+std::optional<TReplaceFailure> keepOwnerAndMode(int fd, const struct stat &old)
+{
+    struct stat made;
+    if (::fstat(fd, &made) != 0)
+        return writeFailure(errno);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
+        && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return refusal(u"its owner and group could not be kept (%1)"_s.arg(systemWords(errno)));
+    // After the owner: a change of owner clears the set-user-ID bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return refusal(u"its permissions could not be kept (%1)"_s.arg(systemWords(errno)));
+    return std::nullopt;
+}
+
+TReplaceFailure placingFailure(int error)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EIO)
+        return writeFailure(error);
+    return systemFailure(
+        u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
+}
+
+class TPosixNewFile final : public TNewFile
+{
+public:
+    std::optional<TReplaceFailure> resolve(const QString &path, TLinkReach reach) override
+    {
+        return findTarget(path, reach, FTarget);
+    }
+
+    std::optional<TReplaceFailure> write(const QByteArray &bytes) override
+    {
+        FFinalPath = encoded(QFileInfo(FTarget.path).absoluteFilePath());
+        if (const int error = FFile.create(FFinalPath); error != 0)
+            return creationFailure(QFileInfo(FTarget.path).absolutePath(), error);
+        if (FTarget.status) {
+            if (std::optional<TReplaceFailure> failure
+                = keepOwnerAndMode(FFile.fd(), *FTarget.status))
+                return failure;
+        }
+        if (const int error = FFile.writeAll(bytes); error != 0)
+            return writeFailure(error);
+        if (const int error = FFile.settle(FFinalPath); error != 0)
+            return placingFailure(error);
+        return std::nullopt;
+    }
+
+    // With undo, the earlier file is swapped with the new one and so kept
+    // under the new file's name (where the file system can swap two names),
+    // until it is swapped back or removed.
+    std::optional<TReplaceFailure> putInPlace(bool undo) override
+    {
+        if (undo && FTarget.status) {
+            const int error = FFile.exchange(FFinalPath);
+            if (error == 0) {
+                FPlaced = TPlaced::Exchanged;
+                return std::nullopt;
+            }
+            if (error != EINVAL && error != ENOSYS)
+                return placingFailure(error);
+        }
+        if (const int error = FFile.rename(FFinalPath); error != 0)
+            return placingFailure(error);
+        FPlaced = FTarget.status ? TPlaced::Replaced : TPlaced::Created;
+        return std::nullopt;
+    }
+
+    void takeBack() override
+    {
+        if (FPlaced == TPlaced::Exchanged)
+            FFile.exchange(FFinalPath);
+        else if (FPlaced == TPlaced::Created)
+            ::unlink(FFinalPath.constData());
+    }
+
+private:
+    enum class TPlaced { Not, Exchanged, Replaced, Created };
+
+    TTarget FTarget;
+    QByteArray FFinalPath;
+    TTemporaryFile FFile;
+    TPlaced FPlaced = TPlaced::Not;
+};
+
+} // namespace
+
+std::unique_ptr<TNewFile> TNewFile::make()
+{
+    return std::make_unique<TPosixNewFile>();
+}
+
+} // namespace zindle
