@@ -15,11 +15,13 @@
 //   snapshot n=<N> ms=<X>
 //   export_gap fmt=<F> n=<N> max_gap_ms=<X> ms=<T>
 //   copy_image_gap n=<N> max_gap_ms=<X> ms=<T>
-// Last, PDF and PNG of 250,000 and 1,000,000 characters, of words and of
+// Last, PDF and PNG of 100,000 and 1,000,000 characters, of words and of
 // one word without a space, show how the time grows with the length:
 //   export fmt=<F> n=<N> words=<yes|no> ms=<X>
 // "zindle-copy-bench exports", "zindle-copy-bench gaps" and
-// "zindle-copy-bench long" print only those.
+// "zindle-copy-bench long" print only those; "zindle-copy-bench exports png"
+// (or another format's extension) exports in that format only, and
+// "zindle-copy-bench long pdf 1000000" that format at that length only.
 #include "benchtext.h"
 #include "documentexport.h"
 #include "documentsnapshot.h"
@@ -74,13 +76,15 @@ double copyMillis(QTextEdit &editor)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void PrintExports(const QTextDocument &document, qsizetype n)
+void PrintExports(const QTextDocument &document, qsizetype n, const QString &onlyFormat = {})
 {
     using zindle::TExportFormat;
     QTemporaryDir folder;
     for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png, TExportFormat::Svg,
              TExportFormat::Rtf, TExportFormat::Html }) {
         const QString name = zindle::exportFormatExtension(format);
+        if (!onlyFormat.isEmpty() && name != onlyFormat)
+            continue;
         const QString path = folder.filePath(u"export."_s + name);
         QElapsedTimer timer;
         timer.start();
@@ -163,10 +167,12 @@ void PrintExportGaps(QTextEdit &editor, qsizetype n)
     std::fflush(stdout);
 }
 
-void PrintLongExports()
+void PrintLongExports(const QString &onlyFormat = {}, qsizetype onlyN = 0)
 {
     QTemporaryDir folder;
-    for (const qsizetype n : { 250000, 1000000 }) {
+    for (const qsizetype n : { 100000, 1000000 }) {
+        if (onlyN > 0 && n != onlyN)
+            continue;
         for (const bool words : { true, false }) {
             TRichTextEdit editor;
             QString text = latinBenchText(n);
@@ -176,6 +182,8 @@ void PrintLongExports()
             styleEveryCharacter(editor);
             for (const TExportFormat format : { TExportFormat::Pdf, TExportFormat::Png }) {
                 const QString name = exportFormatExtension(format);
+                if (!onlyFormat.isEmpty() && name != onlyFormat)
+                    continue;
                 QElapsedTimer timer;
                 timer.start();
                 const QString error = exportDocument(
@@ -200,14 +208,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only == u"long"_s) {
-        PrintLongExports();
+        PrintLongExports(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
+            argc > 3 ? QString::fromLocal8Bit(argv[3]).toLongLong() : 0);
         return 0;
     }
     if (only == u"exports"_s) {
         TRichTextEdit editor;
         editor.setPlainText(benchText(100000));
         styleEveryCharacter(editor);
-        PrintExports(*editor.document(), 100000);
+        PrintExports(
+            *editor.document(), 100000, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
         return 0;
     }
     if (only == u"gaps"_s) {

@@ -1,6 +1,5 @@
 #include "colourglyphs.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
@@ -10,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
+#include <algorithm>
+#include <ranges>
 
 namespace zindle {
 
@@ -87,23 +88,26 @@ void drawColourGlyphsAsPictures(
     const QTextDocument &laidOut, QPainter &painter, const QRectF &area, qreal devicePixelRatio)
 {
     TColourFaces faces;
-    const QAbstractTextDocumentLayout *documentLayout = laidOut.documentLayout();
     painter.save();
     painter.translate(-area.topLeft());
     painter.setClipRect(area);
+    // The blocks, and the lines of a block, go down the page one after
+    // another: the lines that meet the area are found by halving, not by
+    // reading every line above them for every page of a long text.
     for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next()) {
-        const QRectF blockBox = documentLayout->blockBoundingRect(block);
-        if (blockBox.bottom() < area.top())
-            continue;
-        if (blockBox.top() > area.bottom())
-            break;
         const QTextLayout *layout = block.layout();
         const QPointF origin = layout->position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
+        if (origin.y() > area.bottom())
+            break;
+        const auto lines = std::views::iota(0, layout->lineCount());
+        const auto first = std::ranges::partition_point(lines, [&](int i) {
             const QTextLine line = layout->lineAt(i);
-            const qreal top = origin.y() + line.y();
-            if (top + line.height() < area.top() || top > area.bottom())
-                continue;
+            return origin.y() + line.y() + line.height() < area.top();
+        });
+        for (auto i = first; i != lines.end(); ++i) {
+            const QTextLine line = layout->lineAt(*i);
+            if (origin.y() + line.y() > area.bottom())
+                break;
             drawColourRunsOfLine(faces, painter, line, origin, devicePixelRatio);
         }
     }

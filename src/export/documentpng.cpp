@@ -4,14 +4,20 @@
 #include "laidoutdocument.h"
 
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtMath>
 #include <cmath>
 #include <csetjmp>
+#include <memory>
 #include <png.h>
+#include <utility>
 #include <vector>
 
 namespace zindle {
@@ -40,12 +46,12 @@ bool writeHeader(png_structp png, png_infop info, png_uint_32 width, png_uint_32
     // Text on white is long runs of equal bytes, which zlib packs best left
     // unfiltered; measured on 100,000 characters, no filter at level 3 is
     // three times as fast as libpng's adaptive filters at level 6, and the
-    // file is smaller.
+    // file is smaller. Compressing now takes longer than drawing (the rows
+    // are compressed beside the drawing), and level 2 takes some 13 % less
+    // time than level 3 for a file 3.5 % larger.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 3);
+    png_set_compression_level(png, 2);
     png_write_info(png, info);
-    // The bands are RGBX: the fourth byte of each pixel is dropped.
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
     return true;
 }
 
@@ -88,6 +94,88 @@ private:
     png_infop FInfo;
 };
 
+// Compresses the rows of the bands handed to it on a thread of its own, while
+// the next band is drawn: compressing a band takes about as long as drawing
+// it. It holds one band waiting besides the one it writes.
+class TRowWriter
+{
+public:
+    explicit TRowWriter(png_structp png)
+        : FPng(png)
+        , FThread(QThread::create([this] { run(); }))
+    {
+        FThread->start();
+    }
+    ~TRowWriter() { finish(); }
+    TRowWriter(const TRowWriter &) = delete;
+    TRowWriter &operator=(const TRowWriter &) = delete;
+
+    // Hands over the first count rows of an RGB888 band; false once a write
+    // failed.
+    bool write(QImage band, int count)
+    {
+        QMutexLocker lock(&FMutex);
+        while (!FWaiting.isNull() && !FFailed)
+            FChanged.wait(&FMutex);
+        if (FFailed)
+            return false;
+        FWaiting = std::move(band);
+        FWaitingRows = count;
+        FChanged.wakeAll();
+        return true;
+    }
+
+    // Waits until every band handed over is written; false if one failed.
+    bool finish()
+    {
+        {
+            QMutexLocker lock(&FMutex);
+            FFinishing = true;
+            FChanged.wakeAll();
+        }
+        FThread->wait();
+        return !FFailed;
+    }
+
+private:
+    void run()
+    {
+        std::vector<png_bytep> rows;
+        for (;;) {
+            QImage band;
+            int count = 0;
+            {
+                QMutexLocker lock(&FMutex);
+                while (FWaiting.isNull() && !FFinishing)
+                    FChanged.wait(&FMutex);
+                if (FWaiting.isNull())
+                    return;
+                band = std::exchange(FWaiting, QImage());
+                count = FWaitingRows;
+                FChanged.wakeAll();
+            }
+            rows.resize(std::size_t(count));
+            for (int i = 0; i < count; ++i)
+                rows[std::size_t(i)] = const_cast<png_bytep>(band.constScanLine(i));
+            if (!writeRows(FPng, rows.data(), png_uint_32(count))) {
+                QMutexLocker lock(&FMutex);
+                FFailed = true;
+                FChanged.wakeAll();
+                return;
+            }
+        }
+    }
+
+    png_structp FPng;
+    QMutex FMutex;
+    QWaitCondition FChanged;
+    QImage FWaiting;
+    int FWaitingRows = 0;
+    bool FFinishing = false;
+    bool FFailed = false;
+    std::unique_ptr<QThread> FThread;
+};
+
 // Draws the band of device rows [top, top + band.height()) of the picture.
 // reach: how far beyond its line's box a glyph may reach (tallestLine()).
 void drawBand(
@@ -127,12 +215,16 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
             writer.png(), writer.info(), png_uint_32(width), png_uint_32(height), pixelsPerMetre))
         return {};
 
-    QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGBX8888);
+    // The raster engine fills glyphs into RGB32 with span functions of its
+    // own; into other formats it converts every span, and hands every large
+    // fill, as a glyph drawn as an outline is, to a thread pool whose
+    // hand-over costs more than the fill. The pixels are the same.
+    QImage band(width, qMin(kPngBandRows, height), QImage::Format_RGB32);
     if (band.isNull())
         return {};
     band.setDevicePixelRatio(devicePixelRatio);
-    std::vector<png_bytep> rows(std::size_t(band.height()));
     const qreal reach = tallestLine(laidOut);
+    TRowWriter rowWriter(writer.png());
     qsizetype next = 1;
     for (int row = top; row < bottom;) {
         if (progress && progress->isCancelled())
@@ -142,15 +234,15 @@ QByteArray pngOfRows(const QTextDocument &laidOut, qreal devicePixelRatio, const
         const int end = next < starts.size() ? qMin(bottom, starts.at(next)) : bottom;
         drawBand(laidOut, band, row, devicePixelRatio, reach);
         const int count = qMin(band.height(), end - row);
-        for (int i = 0; i < count; ++i)
-            rows[std::size_t(i)] = band.scanLine(i);
-        if (!writeRows(writer.png(), rows.data(), png_uint_32(count)))
+        // The file's rows are three bytes a pixel.
+        QImage rgb = band.convertedTo(QImage::Format_RGB888);
+        if (rgb.isNull() || !rowWriter.write(std::move(rgb), count))
             return {};
         row += count;
         if (progress)
             progress->advance(qreal(row) / pixels.height());
     }
-    if (!writeEnd(writer.png(), writer.info()))
+    if (!rowWriter.finish() || !writeEnd(writer.png(), writer.info()))
         return {};
     return bytes;
 }

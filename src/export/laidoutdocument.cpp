@@ -52,11 +52,21 @@ void breakOneWordAnywhere(QTextDocument &document)
     document.setDefaultTextOption(option);
 }
 
+// A text layout forgets its items and glyphs once its lines are laid out,
+// and finds them again each time it draws: the whole block, for every band
+// or page drawn of a text that is one long block. Kept, they are found once.
+void keepGlyphs(QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 } // namespace
 
 void wrapAt(QTextDocument &document, qreal widthPx)
 {
     breakOneWordAnywhere(document);
+    keepGlyphs(document);
     document.setTextWidth(widthPx);
     // The layout is lazy; asking for the size lays out the whole text now.
     document.size();

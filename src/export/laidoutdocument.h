@@ -17,7 +17,10 @@ namespace zindle {
 // pixels (the margins included, as the editor wraps at its viewport width).
 std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal widthPx);
 
-// Lays out the whole document at widthPx now, as laidOutCopy() does.
+// Lays out the whole document at widthPx now, as laidOutCopy() does. The
+// layout keeps the glyphs it found, so that drawing it a band or a page at
+// a time does not find them again each time (the memory of the glyphs of
+// the whole text).
 void wrapAt(QTextDocument &document, qreal widthPx);
 
 // The selected part of the cursor's document, with that document's default

@@ -1,6 +1,7 @@
 // The files an export writes, read back by the tools other programs use.
 #include "clipboardforms.h"
 #include "documentexport.h"
+#include "documentpdf.h"
 #include "documentpng.h"
 #include "laidoutdocument.h"
 #include "styleddocument.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 
 namespace zindle {
 
@@ -227,6 +230,120 @@ TEST_F(DocumentExport, LeavesTheDocumentAsItWas)
     EXPECT_EQ(document->toHtml(), html);
     EXPECT_EQ(document->textWidth(), width);
 }
+
+// The export keeps every line's glyphs and draws the PNG's bands into RGB32;
+// the pictures are those Qt draws of a copy of the document laid out on its
+// own (its glyphs found anew for every drawing) into the 8-bit RGBX image.
+struct TSamePixelsRow
+{
+    const char *name;
+    std::unique_ptr<QTextDocument> (*document)();
+    qreal widthPx;
+};
+
+void PrintTo(const TSamePixelsRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::unique_ptr<QTextDocument> largeAndSmallLetters()
+{
+    // Letters over 64 device pixels are drawn as outlines, smaller ones from
+    // the glyph cache.
+    return styledDocument({
+        { u"Large serif words "_s, u"DejaVu Serif"_s, 60 },
+        { u"small sans words \u00e0\u00e9 "_s, u"DejaVu Sans"_s, 9 },
+        { u"mono "_s, u"DejaVu Sans Mono"_s, 40 },
+        { u"and a second paragraph\nof many words wrapped in lines"_s, u"DejaVu Sans"_s, 14 },
+    });
+}
+
+std::unique_ptr<QTextDocument> oneLongWord()
+{
+    return styledDocument({ { QString(300, u'x'), u"DejaVu Sans"_s, 30 } });
+}
+
+std::unique_ptr<QTextDocument> colouredLettersAndAnEmoji()
+{
+    auto document
+        = styledDocument({ { u"red words \U0001F600 and black ones"_s, u"DejaVu Serif"_s, 36 } });
+    QTextCursor red = selection(*document, 0, 9);
+    QTextCharFormat format;
+    format.setForeground(QColor(200, 30, 10));
+    red.mergeCharFormat(format);
+    return document;
+}
+
+// The picture as Qt draws the document laid out lazily at the width.
+QImage qtsOwnPicture(const QTextDocument &document, qreal widthPx)
+{
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setTextWidth(widthPx);
+    QImage image(devicePixelSize(*copy, 2.0), QImage::Format_RGBX8888);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawOnWhite(*copy, painter, QRectF(QPointF(0, 0), copy->size()));
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The PDF of the document laid out lazily at the width.
+QByteArray qtsOwnPdf(const QTextDocument &document, qreal widthPx)
+{
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setTextWidth(widthPx);
+    return laidOutPdf(*copy, 2.0);
+}
+
+// Every page of a PDF as poppler draws it, as portable pixmaps one after another.
+std::optional<QByteArray> pdfPages(const QByteArray &pdf, QTemporaryDir &dir, const QString &name)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return std::nullopt;
+    file.close();
+    return toolOutput(u"pdftoppm"_s, { u"-r"_s, u"96"_s, file.fileName() });
+}
+
+class SamePixels : public testing::TestWithParam<TSamePixelsRow>
+{
+};
+
+TEST_P(SamePixels, PngIsQtsOwnPicture)
+{
+    const auto document = GetParam().document();
+    QImage png;
+    ASSERT_TRUE(
+        png.loadFromData(documentBytes(*document, TExportFormat::Png, GetParam().widthPx), "PNG"));
+    EXPECT_EQ(
+        png.convertToFormat(QImage::Format_RGB32), qtsOwnPicture(*document, GetParam().widthPx));
+}
+
+TEST_P(SamePixels, PdfDrawsAndGivesBackWhatQtsOwnDoes)
+{
+    const auto document = GetParam().document();
+    QTemporaryDir dir;
+    const QByteArray pdf = documentBytes(*document, TExportFormat::Pdf, GetParam().widthPx);
+    const QByteArray own = qtsOwnPdf(*document, GetParam().widthPx);
+    const auto pages = pdfPages(pdf, dir, u"export.pdf"_s);
+    const auto ownPages = pdfPages(own, dir, u"own.pdf"_s);
+    ASSERT_TRUE(pages && ownPages) << "pdftoppm could not draw the files";
+    EXPECT_GT(pages->size(), 0);
+    EXPECT_TRUE(*pages == *ownPages);
+    const auto text = toolOutput(
+        u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, dir.filePath(u"export.pdf"_s), u"-"_s });
+    const auto ownText
+        = toolOutput(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, dir.filePath(u"own.pdf"_s), u"-"_s });
+    ASSERT_TRUE(text && ownText);
+    EXPECT_EQ(*text, *ownText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SamePixels,
+    testing::Values(TSamePixelsRow { "LargeAndSmallLetters", largeAndSmallLetters, kWidth },
+        TSamePixelsRow { "OneLongWord", oneLongWord, kWidth },
+        TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth }),
+    [](const testing::TestParamInfo<TSamePixelsRow> &info) { return info.param.name; });
 
 } // namespace
 

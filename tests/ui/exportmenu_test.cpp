@@ -424,9 +424,9 @@ TEST_P(ExportCancelTest, CancelLeavesTheEarlierFileAsItWasAndNoOther)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     }
-    // Long enough that drawing the PDF outlasts the progress strip's delay
-    // on a fast machine too.
-    editor->setPlainText(wordsOfLength(400000));
+    // Long enough that laying out and drawing the PDF outlasts the progress
+    // strip's delay on a fast machine too.
+    editor->setPlainText(wordsOfLength(1000000));
     // The save dialog asks before it lets the earlier file be replaced.
     TMessageBoxes replace({ QMessageBox::Yes });
     TSaveDialogAnswer answer(GetParam().filter, path);
