@@ -9,6 +9,7 @@
 #include "familycharacters.h"
 #include "familycoverage.h"
 #include "familynames.h"
+#include "selectedfont_windows.h"
 
 #include <QString>
 #include <algorithm>
@@ -55,40 +56,6 @@ private:
     }
 
     TRanges FRanges;
-};
-
-// While it lives, a font is selected into a device context.
-class TSelectedFont final
-{
-public:
-    TSelectedFont(HDC dc, const std::wstring &face)
-        : FDc(dc)
-    {
-        LOGFONTW font {};
-        font.lfHeight = -16;
-        font.lfWeight = FW_NORMAL;
-        font.lfCharSet = DEFAULT_CHARSET;
-        face.copy(font.lfFaceName, LF_FACESIZE - 1);
-        FFont = CreateFontIndirectW(&font);
-        if (FFont)
-            FPrevious = SelectObject(FDc, FFont);
-    }
-    ~TSelectedFont()
-    {
-        if (FPrevious)
-            SelectObject(FDc, FPrevious);
-        if (FFont)
-            DeleteObject(FFont);
-    }
-    TSelectedFont(const TSelectedFont &) = delete;
-    TSelectedFont &operator=(const TSelectedFont &) = delete;
-
-    bool isSelected() const { return FPrevious != nullptr; }
-
-private:
-    HDC FDc;
-    HFONT FFont = nullptr;
-    HGDIOBJ FPrevious = nullptr;
 };
 
 // The face GDI selected for the name, in its own spelling.

@@ -1,4 +1,5 @@
 #include "familynames.h"
+#include "selectedfont_windows.h"
 
 #include <QHash>
 #include <QMutex>
@@ -22,21 +23,12 @@ bool faceLoads(const QString &family)
     const HDC dc = CreateCompatibleDC(nullptr);
     if (!dc)
         return true;
-    LOGFONTW request {};
-    request.lfHeight = -16;
-    request.lfWeight = FW_NORMAL;
-    request.lfCharSet = DEFAULT_CHARSET;
-    family.toStdWString().copy(request.lfFaceName, LF_FACESIZE - 1);
-    const HFONT font = CreateFontIndirectW(&request);
     bool loadable = true;
-    if (font) {
-        const HGDIOBJ previous = SelectObject(dc, font);
+    if (const TSelectedFont font(dc, family.toStdWString()); font.isSelected()) {
         // Qt asks for the outline metrics of every face with a character
         // map, and takes them as given.
         const bool hasCharacterMap = GetFontData(dc, tableTag("cmap"), 0, nullptr, 0) != GDI_ERROR;
         loadable = !hasCharacterMap || GetOutlineTextMetricsW(dc, 0, nullptr) > 0;
-        SelectObject(dc, previous);
-        DeleteObject(font);
     }
     DeleteDC(dc);
     return loadable;
