@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -190,14 +191,19 @@ int main(int argc, char **argv)
     // such as callgrind).
     const bool windowOnly = argc > 1 && qstrcmp(argv[1], "window") == 0;
     const bool stepOnly = argc > 1 && qstrcmp(argv[1], "step") == 0;
-    const qsizetype stepLength = stepOnly && argc > 2 ? QByteArray(argv[2]).toLongLong() : 100000;
-    if (!windowOnly)
+    const bool runOnly = argc > 1 && qstrcmp(argv[1], "run") == 0;
+    const qsizetype givenLength = argc > 2 ? QByteArray(argv[2]).toLongLong() : 0;
+    const qsizetype stepLength = stepOnly && givenLength > 0 ? givenLength : 100000;
+    if (!windowOnly && !runOnly)
         std::printf("step_us n=%lld us=%.2f\n", static_cast<long long>(stepLength),
             stepMicros(benchText(std::max<qsizetype>(stepLength, 1)), fonts));
     std::fflush(stdout);
     if (stepOnly)
         return 0;
-    for (const qsizetype n : { 1000, 10000, 100000, 1000000 }) {
+    const std::vector<qsizetype> lengths = runOnly && givenLength > 0
+        ? std::vector<qsizetype> { givenLength }
+        : std::vector<qsizetype> { 1000, 10000, 100000, 1000000 };
+    for (const qsizetype n : lengths) {
         if (windowOnly)
             break;
         const double run = stylingRunMicros(benchText(n), fonts);
@@ -209,6 +215,8 @@ int main(int argc, char **argv)
             static_cast<long long>(n), run, floor, futex);
         std::fflush(stdout);
     }
+    if (runOnly)
+        return 0;
     // The same runs started by "Update" in the real main window.
     printWindowFigures(&emptyHandOffMicros, &futexRoundTripMicros);
     return 0;

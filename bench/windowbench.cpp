@@ -116,25 +116,42 @@ double windowRunMicros(QWidget &window, const QString &text)
     return double(timer.nsecsElapsed()) / 1000.0 / double(countGraphemes(text));
 }
 
-// Milliseconds from a click on "Update" over the styled text in the editor
-// until the working state is painted; the run is then cancelled. Reports
-// whether the text before the click is one undo step away.
-double restyleMillis(QWidget &window, bool *previousTextUndoable)
+// What a second Update over a styled text costs, and the two undos after it.
+struct TRestyle
+{
+    // From the click on "Update" until the working state is painted.
+    double millis = 0;
+    // The two undos after the run is cancelled: the run's formats, then the
+    // replaced text, until the editor is painted.
+    double undoMillis = 0;
+    // Whether those undos gave back the text from before the click.
+    bool previousTextUndoable = false;
+};
+
+// A click on "Update" over the styled text in the editor; the run is then
+// cancelled and both of its undo steps taken back.
+TRestyle restyle(QWidget &window)
 {
     auto *editor = control<QTextEdit>(window, u"rteText");
     auto *redo = control<QPushButton>(window, u"cmdRedo");
     const QString before = editor->toPlainText();
+    TRestyle figures;
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(redo, Qt::LeftButton);
     control<QGroupBox>(window, u"grpWorking")->repaint();
-    const double millis = double(timer.nsecsElapsed()) / 1e6;
+    figures.millis = double(timer.nsecsElapsed()) / 1e6;
     QTest::mouseClick(control<QPushButton>(window, u"cmdCancel"), Qt::LeftButton);
     waitIdle(window);
-    editor->undo(); // the run's formats
-    editor->undo(); // the replaced text
-    *previousTextUndoable = editor->toPlainText() == before;
-    return millis;
+    paintEditor(window);
+    timer.restart();
+    // As the user takes them, from the keyboard.
+    QTest::keySequence(editor, QKeySequence(QKeySequence::Undo)); // the run's formats
+    QTest::keySequence(editor, QKeySequence(QKeySequence::Undo)); // the replaced text
+    paintEditor(window);
+    figures.undoMillis = double(timer.nsecsElapsed()) / 1e6;
+    figures.previousTextUndoable = editor->toPlainText() == before;
+    return figures;
 }
 
 // Records when the main thread last began to run something a styling worker
@@ -317,10 +334,12 @@ void printWindowFigures(
                     "peak_rss_mb n=%lld mb=%.1f\n", static_cast<long long>(n), peakMegabytes);
             std::fflush(stdout);
             if (n >= 100000) {
-                bool undoable = false;
-                const double restyle = restyleMillis(window, &undoable);
+                const TRestyle again = restyle(window);
                 std::printf("restyle n=%lld ms=%.2f previous_text_undoable=%s\n",
-                    static_cast<long long>(n), restyle, undoable ? "yes" : "no");
+                    static_cast<long long>(n), again.millis,
+                    again.previousTextUndoable ? "yes" : "no");
+                std::printf(
+                    "undo_ms n=%lld ms=%.2f\n", static_cast<long long>(n), again.undoMillis);
                 std::fflush(stdout);
             }
         }

@@ -22,7 +22,10 @@ namespace zindle {
 // runs,
 //   restyle n=<N> ms=<X> previous_text_undoable=<yes|no>
 // the time from a click on "Update" over that styled text until the working
-// state is painted. Then, for a Latin and an Arabic text,
+// state is painted, and, once that run is cancelled,
+//   undo_ms n=<N> ms=<X>
+// the time of the two undos that give back the styled text, until it is
+// painted. Then, for a Latin and an Arabic text,
 //   end_ms n=100000 script=<latin|arabic> ms=<X>
 // the time from the end of the last step until the window is idle again with
 // the text painted;

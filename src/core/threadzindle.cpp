@@ -21,6 +21,9 @@ constexpr quint32 kProgressEvery = 50;
 // longest, and never less than the shortest.
 constexpr std::chrono::nanoseconds kLongestSpin = std::chrono::microseconds(30);
 constexpr std::chrono::nanoseconds kShortestSpin = std::chrono::microseconds(1);
+// One hand-off in this many spins to the longest bound, whatever the last
+// ones showed.
+constexpr quint32 kProbeEvery = 16;
 
 // Tells the processor that this is a spin, so the other hyper-thread and the
 // power budget are spared.
@@ -142,24 +145,36 @@ void TThreadZindle::waitUntilRun()
     // on the way (std::atomic::wait does, which a loaded machine punishes
     // with a whole time slice per hand-off).
     //
-    // The bound follows how the last hand-offs went, as an adaptive mutex
-    // does: a spin that found the step run doubles it, one that did not
-    // halves it. On a machine whose cores are all taken, where the main
-    // thread waits for a core itself, a spin only takes time from it and
-    // from everything else; there the bound soon falls to a microsecond.
+    // The bound follows how long the main thread takes to answer, as an
+    // adaptive mutex does: twice the typical answer of the spins that found
+    // the step run, halved after a spin that did not. A bound that only
+    // shrinks on failures would never recover once it fell below the usual
+    // answer, so every so often one spin goes to the longest bound to
+    // measure the answer afresh. On a machine whose cores are all taken,
+    // where the main thread waits for a core itself, those probes fail and
+    // the bound stays at a microsecond.
+    const bool probe = ++FHandOffs % kProbeEvery == 0;
+    const auto bound = probe ? kLongestSpin : FSpinBound;
     const auto start = std::chrono::steady_clock::now();
-    const auto spinUntil = start + FSpinBound;
+    const auto spinUntil = start + bound;
     for (int round = 0;; ++round) {
         if (FStepsRun.tryAcquire()) {
-            FSpinBound = std::min(FSpinBound * 2, kLongestSpin);
+            followAnswer(std::chrono::steady_clock::now() - start);
             return;
         }
-        if (round % 64 == 63 && std::chrono::steady_clock::now() >= spinUntil)
+        if (round % 16 == 15 && std::chrono::steady_clock::now() >= spinUntil)
             break;
         spinPause();
     }
     FSpinBound = std::max(FSpinBound / 2, kShortestSpin);
     FStepsRun.acquire();
+}
+
+void TThreadZindle::followAnswer(std::chrono::nanoseconds took)
+{
+    // A running average over the last eight or so answers.
+    FTypicalAnswer += (took - FTypicalAnswer) / 8;
+    FSpinBound = std::clamp(2 * FTypicalAnswer, kShortestSpin, kLongestSpin);
 }
 
 bool TThreadZindle::event(QEvent *event)

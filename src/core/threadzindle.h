@@ -112,6 +112,7 @@ private:
     void DoTerminate();
     void Synchronize(void (TThreadZindle::*method)());
     void waitUntilRun();
+    void followAnswer(std::chrono::nanoseconds took);
 
     quint32 nextFontIndex(int count);
     qint32 nextSize();
@@ -132,9 +133,12 @@ private:
     // has run and the worker not yet seen.
     void (TThreadZindle::*FHandedOver)() = nullptr;
     QSemaphore FStepsRun;
-    // How long the worker spins for the next step before it sleeps; only
-    // the worker's thread uses it.
+    // How long the worker spins for the next step before it sleeps, and how
+    // long the main thread typically takes to run one; only the worker's
+    // thread uses them.
     std::chrono::nanoseconds FSpinBound = std::chrono::microseconds(30);
+    std::chrono::nanoseconds FTypicalAnswer = std::chrono::microseconds(10);
+    quint32 FHandOffs = 0;
     // Where the run stands, as the main thread sees it.
     enum class TRunState { Created, Running, Completing, Completed };
     TRunState FState = TRunState::Created;

@@ -118,22 +118,13 @@ void TTextDocumentStyler::beginRun()
 
 void TTextDocumentStyler::holdLayout()
 {
-    if (!FDocument || FHeldPageSize)
-        return;
-    FHeldPageSize = FDocument->pageSize();
-    // This also drops the lines the paragraphs had.
-    FDocument->setPageSize(QSizeF(0, 0));
+    if (FDocument && !FLayoutHold)
+        FLayoutHold.emplace(FDocument);
 }
 
 void TTextDocumentStyler::releaseLayout()
 {
-    if (!FHeldPageSize)
-        return;
-    const QSizeF pageSize = *FHeldPageSize;
-    FHeldPageSize.reset();
-    // A page size that the editor set meanwhile (on a resize) is newer.
-    if (FDocument && FDocument->pageSize() == QSizeF(0, 0))
-        FDocument->setPageSize(pageSize);
+    FLayoutHold.reset();
 }
 
 void TTextDocumentStyler::endRun()

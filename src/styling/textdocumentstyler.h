@@ -14,11 +14,10 @@
 // the first of them. If the document is destroyed during a run, every
 // operation does nothing.
 //
-// The layout is also held off while the run goes (holdLayout()): Qt does not
-// lay out a document whose page has no size, and every format change of a
-// laid-out paragraph walks all of its lines, so a long run would grow with
-// the square of its length. The page size comes back when the run ends, and
-// the whole text is laid out once, also when nothing was styled.
+// The layout is also held off while the run goes (holdLayout(), see
+// layouthold.h), so that a long run does not grow with the square of its
+// length. The page size comes back when the run ends, and the whole text is
+// laid out once, also when nothing was styled.
 //
 // A step gives a character its face and then its size; the view merges both
 // into the document as one change, since each change costs an invalidation
@@ -36,12 +35,12 @@
 // alone leaves none) and every later step merges.
 #pragma once
 
+#include "layouthold.h"
 #include "stylingeditor.h"
 
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
-#include <QSizeF>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -114,7 +113,7 @@ private:
     QHash<std::pair<QString, qint32>, QTextCharFormat> FFaceAndSizeFormats;
     qsizetype FFormatsLookedAt = 0;
     bool FOnlyFacesAndSizes = true;
-    std::optional<QSizeF> FHeldPageSize;
+    std::optional<TLayoutHold> FLayoutHold;
     bool FEditing = false;
     bool FInBlock = false;
 };

@@ -2,6 +2,7 @@
 
 #include "clipboardforms.h"
 #include "errorbox.h"
+#include "layouthold.h"
 #include "linebreaks.h"
 #include "noresourcedocument.h"
 #include "pastedhtml.h"
@@ -83,10 +84,51 @@ QAction *TRichTextEdit::commandOfKey(const QKeyEvent *key) const
     return nullptr;
 }
 
+template<typename Step> void TRichTextEdit::withLayoutHeld(Step step)
+{
+    // Held, the whole text is laid out again afterwards; where no paragraph
+    // is long, laying out just the paragraphs the step changed costs less.
+    if (!hasLongParagraph(*document())) {
+        step();
+        return;
+    }
+    {
+        const TLayoutHold hold(document());
+        step();
+    }
+    // The step's own scrolling had no layout to go by.
+    ensureCursorVisible();
+}
+
+void TRichTextEdit::undoStep()
+{
+    withLayoutHeld([this] { undo(); });
+}
+
+void TRichTextEdit::redoStep()
+{
+    withLayoutHeld([this] { redo(); });
+}
+
+bool TRichTextEdit::takeUndoKey(const QKeyEvent *key)
+{
+    if (isReadOnly())
+        return false;
+    if (key->matches(QKeySequence::Undo))
+        undoStep();
+    else if (key->matches(QKeySequence::Redo))
+        redoStep();
+    else
+        return false;
+    return true;
+}
+
 bool TRichTextEdit::event(QEvent *event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QTextEdit::event(event);
+    if (event->type() == QEvent::KeyPress && takeUndoKey(static_cast<QKeyEvent *>(event)))
+        return true;
     QAction *action = commandOfKey(static_cast<QKeyEvent *>(event));
     if (!action)
         return QTextEdit::event(event);

@@ -13,6 +13,12 @@
 // The commands of its menu answer to their keys here, before the editor's own
 // handling of some of those keys (select all, copy, paste) can take them:
 // the menu's entries decide what the keys do.
+//
+// Undo and redo, from their keys or called, hold the layout of a document
+// with a long paragraph until the whole step is taken (layouthold.h): the
+// undo of an Update over a styled text puts back that text a fragment at a
+// time, one per character, and would otherwise walk the long paragraph's
+// lines for every one of them.
 #pragma once
 
 #include <QPointer>
@@ -32,6 +38,10 @@ public:
 
     // The menu whose actions' keys are taken as commands from now on.
     void setCommandMenu(QMenu *menu);
+
+    // QTextEdit's undo and redo, laid out once at the end of the step.
+    void undoStep();
+    void redoStep();
 
 Q_SIGNALS:
     // A key of action was pressed; the receiver brings the menu's entries up
@@ -53,6 +63,10 @@ private:
     void reportLater(const QString &message);
 
     QAction *commandOfKey(const QKeyEvent *key) const;
+    // Takes an undo or redo key as undoStep() or redoStep() would; false
+    // for any other key, and where the text cannot be edited.
+    bool takeUndoKey(const QKeyEvent *key);
+    template<typename Step> void withLayoutHeld(Step step);
 
     QPointer<QMenu> FCommandMenu;
 };

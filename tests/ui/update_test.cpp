@@ -7,6 +7,7 @@
 #include "messageboxes.h"
 #include "zindle.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -595,6 +596,36 @@ TEST_F(UpdateTest, UndoTakesBackTheRunInOneStepThenTheOriginalLines)
     EXPECT_EQ(editor->toPlainText(), u"ab\ncd"_s);
 }
 
+TEST_F(UpdateTest, UndoAndRedoKeysLeaveTheTextLaidOutAtTheEditorsWidth)
+{
+    if (!fontsReady())
+        return;
+    control<QRadioButton>("rdoRandSize")->click();
+    // One paragraph long enough for the layout to be held.
+    editor->setPlainText(longText(12000));
+    pressUpdate();
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 30000));
+    const std::vector<QTextCharFormat> styled = unitFormats(editor);
+    const QSizeF pageSize = editor->document()->pageSize();
+    ASSERT_GT(pageSize.width(), 0);
+    editor->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+
+    const auto laidOutWithCaretInView = [&] {
+        return editor->document()->pageSize() == pageSize
+            && editor->document()->documentLayout()->documentSize().height() > 0
+            && editor->viewport()->rect().contains(editor->cursorRect());
+    };
+    QTest::keySequence(editor, QKeySequence(QKeySequence::Undo));
+    const std::vector<QTextCharFormat> undone = unitFormats(editor);
+    EXPECT_EQ(std::find_if(undone.begin(), undone.end(), isStyled), undone.end());
+    EXPECT_TRUE(laidOutWithCaretInView());
+
+    QTest::keySequence(editor, QKeySequence(QKeySequence::Redo));
+    EXPECT_TRUE(unitFormats(editor) == styled);
+    EXPECT_TRUE(laidOutWithCaretInView());
+}
+
 TEST_F(UpdateTest, UpdateOverAStyledTextKeepsItOneUndoStepAway)
 {
     if (!fontsReady())
@@ -603,12 +634,12 @@ TEST_F(UpdateTest, UpdateOverAStyledTextKeepsItOneUndoStepAway)
     control<QRadioButton>("rdoRandSize")->click();
     editor->setPlainText(longText(2000));
     pressUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 30000));
     const QString text = editor->toPlainText();
     const std::vector<QTextCharFormat> styled = unitFormats(editor);
 
     pressUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return isIdle(); }, 30000));
+    ASSERT_TRUE(runEventsUntil([this] { return isIdle(); }, 30000));
     ASSERT_NE(unitFormats(editor), styled);
     editor->undo(); // the run's formats
     editor->undo(); // the prepared text
