@@ -53,15 +53,6 @@ bool hasLineBreakOpportunity(const QTextDocument &document, int from, int to)
     return false;
 }
 
-bool hasLongParagraph(const QTextDocument &document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() > kLongWordCharacters)
-            return true;
-    }
-    return false;
-}
-
 void setWrapMode(QTextDocument &document, QTextOption::WrapMode mode)
 {
     QTextOption option = document.defaultTextOption();
@@ -70,6 +61,15 @@ void setWrapMode(QTextDocument &document, QTextOption::WrapMode mode)
 }
 
 } // namespace
+
+bool hasLongParagraph(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongWordCharacters)
+            return true;
+    }
+    return false;
+}
 
 bool hasLineBreakOpportunity(const QTextDocument &document)
 {
@@ -94,9 +94,10 @@ void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved
         // is. A character typed into a text that has one is neither: it goes
         // unchecked, as the text may be long. (Typing a joiner may take an
         // opportunity away, which leaves the layout as slow as it was, never
-        // different.)
-        if ((charsRemoved > 0 || charsAdded > 1) && !hasLineBreakOpportunity(document)
-            && hasLongParagraph(document))
+        // different.) A paragraph's length is known without its text, so it
+        // is asked first.
+        if ((charsRemoved > 0 || charsAdded > 1) && hasLongParagraph(document)
+            && !hasLineBreakOpportunity(document))
             setWrapMode(document, QTextOption::WrapAnywhere);
         return;
     default:

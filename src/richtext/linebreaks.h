@@ -8,6 +8,10 @@ namespace zindle {
 
 inline constexpr int kLongWordCharacters = 10'000;
 
+// Whether one of the document's paragraphs is longer than
+// kLongWordCharacters: long enough for the way it is laid out to matter.
+bool hasLongParagraph(const QTextDocument &document);
+
 // Whether a line of the document may break somewhere other than between
 // grapheme clusters: at a space, after a hyphen, between CJK characters and
 // so on.

@@ -1,24 +1,6 @@
 #include "layouthold.h"
 
-#include <QTextBlock>
-
 namespace zindle {
-
-namespace {
-
-// Some hundred lines of text at the usual sizes.
-constexpr int kLongParagraph = 10000;
-
-} // namespace
-
-bool hasLongParagraph(const QTextDocument &document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() > kLongParagraph)
-            return true;
-    }
-    return false;
-}
 
 TLayoutHold::TLayoutHold(QTextDocument *document)
     : FDocument(document)

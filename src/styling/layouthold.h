@@ -8,7 +8,7 @@
 // ends. Holding also drops the lines the paragraphs had, so nothing may be
 // drawn or measured from the document meanwhile, and the whole document is
 // laid out again afterwards: for a few changes to short paragraphs, holding
-// costs more than it saves (hasLongParagraph()).
+// costs more than it saves.
 #pragma once
 
 #include <QPointer>
@@ -16,10 +16,6 @@
 #include <QTextDocument>
 
 namespace zindle {
-
-// Whether one of the document's paragraphs is long enough for a series of
-// changes to it to cost more than laying out the whole document once.
-bool hasLongParagraph(const QTextDocument &document);
 
 class TLayoutHold
 {
