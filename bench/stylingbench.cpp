@@ -16,7 +16,8 @@
 // a futex and sleeps until it is woken back), both measured in the same
 // process just before. Z is the floor of any hand-off; the machine's
 // absolute figures move from run to run, so X is best read as a ratio to Z.
-// A run that scales linearly keeps X flat as N grows.
+// A run that scales linearly keeps X flat as N grows. Runs shorter than
+// 100,000 characters are the median of nine.
 // The same runs through the real main window follow (windowbench.h).
 //
 // To add a measurement, add a function returning microseconds per character
@@ -206,7 +207,14 @@ int main(int argc, char **argv)
     for (const qsizetype n : lengths) {
         if (windowOnly)
             break;
-        const double run = stylingRunMicros(benchText(n), fonts);
+        // A short run lasts a few milliseconds, where one late wake-up of
+        // either thread shows: those are the median of several.
+        const QString text = benchText(n);
+        std::vector<double> runs;
+        for (int i = 0; i < (n < 100000 ? 9 : 1); ++i)
+            runs.push_back(stylingRunMicros(text, fonts));
+        std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+        const double run = runs[runs.size() / 2];
         // The floors do not depend on n; a few hundred thousand hand-offs
         // are enough to measure them.
         const double futex = futexRoundTripMicros(std::min<qsizetype>(n, 200000));
