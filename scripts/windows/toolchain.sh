@@ -51,14 +51,9 @@ quiet() {
   nice -n $((step > 0 ? step : 0)) "$@"
 }
 
-if ready; then
-  log "toolchain ready in $root"
-  exit 0
-fi
-
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libz-mingw-w64-dev
-  wine wine64 fonts-wine nsis ninja-build cmake perl python3 dpkg-dev xz-utils zip
+  wine wine64 fonts-wine nsis ninja-build ccache cmake perl python3 dpkg-dev xz-utils zip
   qt6-base-dev qt6-base-dev-tools googletest libsimpleini-dev
   xvfb xdotool xclip x11-utils fonts-liberation fonts-dejavu-core icoutils librsvg2-bin
 )
@@ -83,7 +78,13 @@ install_packages() {
     || { echo "host qt6-base-dev is not $qtver" >&2; exit 1; }
 }
 
+# A cached toolchain still needs the packages that build with it and run
+# its programs (a machine may bring the cache but not the packages).
 install_packages
+if ready; then
+  log "toolchain ready in $root"
+  exit 0
+fi
 
 if [ ! -e "$stamp" ] && [ -e "$tarball" ]; then
   log "unpacking $tarball into $(dirname "$root")"
