@@ -170,7 +170,10 @@ void TTextDocumentStyler::SetSelLength(quint32 length)
     const std::size_t last = starts.size() - 1;
     const std::size_t from = std::min<std::size_t>(FSelStart, last);
     const std::size_t to = std::min<std::size_t>(std::size_t(FSelStart) + length, last);
-    FCursor.setPosition(int(starts[from]));
+    // SetSelStart has usually put the anchor there already, and every move
+    // of a cursor walks the document's tree of fragments.
+    if (FCursor.anchor() != int(starts[from]) || FCursor.hasSelection())
+        FCursor.setPosition(int(starts[from]));
     FCursor.setPosition(int(starts[to]), QTextCursor::KeepAnchor);
 }
 
