@@ -84,30 +84,20 @@ QAction *TRichTextEdit::commandOfKey(const QKeyEvent *key) const
     return nullptr;
 }
 
-template<typename Step> void TRichTextEdit::withLayoutHeld(Step step)
+void TRichTextEdit::takeStep(void (QTextEdit::*step)())
 {
     // Held, the whole text is laid out again afterwards; where no paragraph
     // is long, laying out just the paragraphs the step changed costs less.
     if (!hasLongParagraph(*document())) {
-        step();
+        (this->*step)();
         return;
     }
     {
         const TLayoutHold hold(document());
-        step();
+        (this->*step)();
     }
     // The step's own scrolling had no layout to go by.
     ensureCursorVisible();
-}
-
-void TRichTextEdit::undoStep()
-{
-    withLayoutHeld([this] { undo(); });
-}
-
-void TRichTextEdit::redoStep()
-{
-    withLayoutHeld([this] { redo(); });
 }
 
 bool TRichTextEdit::takeUndoKey(const QKeyEvent *key)
@@ -115,9 +105,9 @@ bool TRichTextEdit::takeUndoKey(const QKeyEvent *key)
     if (isReadOnly())
         return false;
     if (key->matches(QKeySequence::Undo))
-        undoStep();
+        takeStep(&QTextEdit::undo);
     else if (key->matches(QKeySequence::Redo))
-        redoStep();
+        takeStep(&QTextEdit::redo);
     else
         return false;
     return true;

@@ -14,7 +14,7 @@
 // handling of some of those keys (select all, copy, paste) can take them:
 // the menu's entries decide what the keys do.
 //
-// Undo and redo, from their keys or called, hold the layout of a document
+// Undo and redo from their keys hold the layout of a document
 // with a long paragraph until the whole step is taken (layouthold.h): the
 // undo of an Update over a styled text puts back that text a fragment at a
 // time, one per character, and would otherwise walk the long paragraph's
@@ -39,10 +39,6 @@ public:
     // The menu whose actions' keys are taken as commands from now on.
     void setCommandMenu(QMenu *menu);
 
-    // QTextEdit's undo and redo, laid out once at the end of the step.
-    void undoStep();
-    void redoStep();
-
 Q_SIGNALS:
     // A key of action was pressed; the receiver brings the menu's entries up
     // to date and triggers the action when it is enabled.
@@ -63,10 +59,11 @@ private:
     void reportLater(const QString &message);
 
     QAction *commandOfKey(const QKeyEvent *key) const;
-    // Takes an undo or redo key as undoStep() or redoStep() would; false
-    // for any other key, and where the text cannot be edited.
+    // Takes an undo or redo key through takeStep(); false for any other
+    // key, and where the text cannot be edited.
     bool takeUndoKey(const QKeyEvent *key);
-    template<typename Step> void withLayoutHeld(Step step);
+    // QTextEdit's undo or redo, laid out once at the end of the step.
+    void takeStep(void (QTextEdit::*step)());
 
     QPointer<QMenu> FCommandMenu;
 };
