@@ -8,7 +8,8 @@
 // ends. Holding also drops the lines the paragraphs had, so nothing may be
 // drawn or measured from the document meanwhile, and the whole document is
 // laid out again afterwards: for a few changes to short paragraphs, holding
-// costs more than it saves.
+// costs more than it saves. A layout that the document was doing a piece at
+// a time from the event loop is finished before the hold starts.
 #pragma once
 
 #include <QPointer>

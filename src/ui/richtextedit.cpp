@@ -8,11 +8,15 @@
 #include "pastedhtml.h"
 #include "textfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -40,6 +44,9 @@ std::optional<QStringList> localFiles(const QMimeData *source)
         return std::nullopt;
     return fileNames;
 }
+
+// A paste at least this long is laid out after it ends, from the event loop.
+constexpr qsizetype kLaidOutLaterCharacters = 50'000;
 
 QString cutMessage()
 {
@@ -153,9 +160,6 @@ void TRichTextEdit::insertFromMimeData(const QMimeData *source)
         insertPastedHtml(source->html());
     else if (source->hasText())
         insertPastedPlainText(source->text());
-    else
-        return;
-    ensureCursorVisible();
 }
 
 void TRichTextEdit::insertPastedHtml(const QString &html)
@@ -163,9 +167,11 @@ void TRichTextEdit::insertPastedHtml(const QString &html)
     // The editor's font may be given in pixels; relative sizes need points.
     const double editorPoints = QFontInfo(document()->defaultFont()).pointSizeF();
     const TPastedText pasted = readPastedHtml(html, editorPoints);
-    QTextCursor cursor = textCursor();
-    insertPastedText(cursor, pasted);
-    setTextCursor(cursor);
+    insertAndShow(pasted.text.size(), [this, &pasted] {
+        QTextCursor cursor = textCursor();
+        insertPastedText(cursor, pasted);
+        setTextCursor(cursor);
+    });
     if (pasted.cut)
         reportLater(cutMessage());
 }
@@ -173,9 +179,56 @@ void TRichTextEdit::insertPastedHtml(const QString &html)
 void TRichTextEdit::insertPastedPlainText(const QString &text)
 {
     bool cut = false;
-    insertPlainText(pastedPlainText(text, &cut));
+    const QString pasted = pastedPlainText(text, &cut);
+    insertAndShow(pasted.size(), [this, &pasted] { insertPlainText(pasted); });
     if (cut)
         reportLater(cutMessage());
+}
+
+void TRichTextEdit::insertAndShow(qsizetype length, const std::function<void()> &insert)
+{
+    disconnect(FCaretWatch);
+    disconnect(FScrollWatch);
+    if (length < kLaidOutLaterCharacters) {
+        insert();
+        ensureCursorVisible();
+        return;
+    }
+    {
+        // Released, the hold lays out the first paragraphs at once and the
+        // rest in steps from the event loop, as for a new text.
+        const TLayoutHold hold(document());
+        insert();
+    }
+    showCaretWhenLaidOut();
+}
+
+void TRichTextEdit::showCaretWhenLaidOut()
+{
+    if (isCaretLaidOut()) {
+        ensureCursorVisible();
+        return;
+    }
+    // The layout reports each step by the document's size. A scroll of the
+    // user's own meanwhile wins.
+    const auto stopWatching = [this] {
+        disconnect(FCaretWatch);
+        disconnect(FScrollWatch);
+    };
+    FCaretWatch = connect(document()->documentLayout(),
+        &QAbstractTextDocumentLayout::documentSizeChanged, this, [this, stopWatching] {
+            if (!isCaretLaidOut())
+                return;
+            stopWatching();
+            ensureCursorVisible();
+        });
+    FScrollWatch
+        = connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, stopWatching);
+}
+
+bool TRichTextEdit::isCaretLaidOut() const
+{
+    return textCursor().block().layout()->lineCount() > 0;
 }
 
 void TRichTextEdit::insertFiles(const QStringList &fileNames)

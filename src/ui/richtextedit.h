@@ -14,6 +14,10 @@
 // handling of some of those keys (select all, copy, paste) can take them:
 // the menu's entries decide what the keys do.
 //
+// A long paste or drop is laid out after it, a few paragraphs at a time from
+// the event loop, as Qt lays out a whole new text, so that the window answers
+// meanwhile; its caret is brought into view once its paragraph is laid out.
+//
 // Undo and redo from their keys hold the layout of a document
 // with a long paragraph until the whole step is taken (layouthold.h): the
 // undo of an Update over a styled text puts back that text a fragment at a
@@ -23,6 +27,7 @@
 
 #include <QPointer>
 #include <QTextEdit>
+#include <functional>
 
 class QKeyEvent;
 class QMenu;
@@ -54,6 +59,13 @@ private:
     void insertPastedHtml(const QString &html);
     void insertPastedPlainText(const QString &text);
     void insertFiles(const QStringList &fileNames);
+    // Inserts by insert(), length characters, and brings the caret into view.
+    // A long insertion is laid out afterwards a piece at a time from the
+    // event loop, so that the window answers meanwhile; the caret is then
+    // brought into view once its paragraph is laid out.
+    void insertAndShow(qsizetype length, const std::function<void()> &insert);
+    void showCaretWhenLaidOut();
+    bool isCaretLaidOut() const;
     // Shows the message once the paste or the drop is over, so that a drag's
     // source is not kept waiting on a box.
     void reportLater(const QString &message);
@@ -66,6 +78,8 @@ private:
     void takeStep(void (QTextEdit::*step)());
 
     QPointer<QMenu> FCommandMenu;
+    QMetaObject::Connection FCaretWatch;
+    QMetaObject::Connection FScrollWatch;
 };
 
 } // namespace zindle

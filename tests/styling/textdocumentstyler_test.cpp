@@ -2,14 +2,18 @@
 // a face is held until its size and both go in as one change, a face given
 // alone still arrives, a run is one undo step, and the layout waits for the
 // run's end.
+#include "layouthold.h"
 #include "textdocumentstyler.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QFont>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -264,6 +268,36 @@ const LayoutHoldRow kLayoutRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, TextDocumentStylerLayoutTest, testing::ValuesIn(kLayoutRows),
     [](const testing::TestParamInfo<LayoutHoldRow> &info) { return std::string(info.param.name); });
+
+bool anyParagraphLaidOut(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() > 0)
+            return true;
+    }
+    return false;
+}
+
+// A long text on a new page is laid out a piece at a time from the event
+// loop. A hold taken meanwhile stops that: nothing is laid out while it lives
+// (at no width, over the text as it changes), and all of it afterwards.
+TEST(LayoutHoldTest, StopsALayoutUnderWayFromTheEventLoop)
+{
+    QTextDocument document(u"line\n"_s.repeated(20'000));
+    document.documentLayout();
+    document.setPageSize(kPage);
+    ASSERT_TRUE(anyParagraphLaidOut(document));
+    ASSERT_EQ(document.lastBlock().layout()->lineCount(), 0);
+    {
+        const TLayoutHold hold(&document);
+        QTextCursor(&document).insertText(u"one paragraph"_s);
+        QTest::qWait(50);
+        EXPECT_FALSE(anyParagraphLaidOut(document));
+    }
+    EXPECT_EQ(document.pageSize(), kPage);
+    EXPECT_GT(document.documentLayout()->documentSize().height(), 0);
+    EXPECT_GT(document.lastBlock().layout()->lineCount(), 0);
+}
 
 } // namespace
 

@@ -8,10 +8,14 @@
 #include "zindle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -59,6 +63,24 @@ protected:
     }
 
     template<typename T> T *control(const char *name) const { return controlOf<T>(*window, name); }
+
+    // Handles events as the window's own loop does until done() holds, or
+    // the deadline passes. QTest::qWaitFor sleeps between its passes, which
+    // would let long work that goes on from the event loop (a run, a layout)
+    // take one step per sleep.
+    template<typename Done> static bool runEventsUntil(Done done, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        // Wakes the loop now and then, also when no event comes.
+        QTimer tick;
+        tick.start(100);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
 
     QTemporaryDir settingsFolder;
     std::unique_ptr<TfrmZindle> window;

@@ -16,9 +16,12 @@
 #include <QImage>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QUrl>
 #include <atomic>
 #include <chrono>
@@ -360,6 +363,103 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
             [](const TTargets &) { return u"<p>Marker "_s + u"word "_s.repeated(2'000'000); },
             u"Marker word"_s, true }),
     [](const testing::TestParamInfo<PastePayloadRow> &info) { return info.param.name; });
+
+// ------------------------------------------------------------ long pastes
+
+struct LongPasteRow
+{
+    const char *name;
+    std::function<void(QMimeData &)> put;
+    // Whether the text is laid out after the paste, a few paragraphs at a
+    // time; one paragraph is laid out whole, at once.
+    bool laidOutInSteps = true;
+};
+
+void PrintTo(const LongPasteRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// Many paragraphs: laying each out costs little, laying out all of them as
+// much as reading and inserting them.
+QString manyLines()
+{
+    return u"line\n"_s.repeated(60'000) + u"end"_s;
+}
+
+class LongPasteTest : public MainWindowFixture, public testing::WithParamInterface<LongPasteRow>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        startWindow();
+        editor = control<QTextEdit>("rteText");
+        pageSize = editor->document()->pageSize();
+        ASSERT_GT(pageSize.width(), 0);
+    }
+
+    // Pastes over the editor's text, with the editor's keys.
+    void paste()
+    {
+        auto *data = new QMimeData;
+        GetParam().put(*data);
+        QApplication::clipboard()->setMimeData(data);
+        editor->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(editor->document()->toRawText().endsWith(u"end"_s));
+    }
+
+    bool lastParagraphLaidOut() const
+    {
+        return editor->document()->lastBlock().layout()->lineCount() > 0;
+    }
+
+    QTextEdit *editor = nullptr;
+    QSizeF pageSize;
+};
+
+TEST_P(LongPasteTest, EndsWithTheCaretInViewOnceLaidOut)
+{
+    paste();
+    // The paste is over, and the window answers, before its layout is.
+    EXPECT_NE(lastParagraphLaidOut(), GetParam().laidOutInSteps);
+
+    QScrollBar *bar = editor->verticalScrollBar();
+    ASSERT_TRUE(runEventsUntil(
+        [&] {
+            return lastParagraphLaidOut() && bar->value() > 0
+                && editor->viewport()->rect().contains(editor->cursorRect());
+        },
+        30'000));
+    EXPECT_EQ(editor->textCursor().position(), editor->document()->characterCount() - 1);
+    EXPECT_EQ(editor->document()->pageSize(), pageSize);
+}
+
+TEST_P(LongPasteTest, LeavesTheViewWhereTheUserScrolledWhileItWasLaidOut)
+{
+    paste();
+    QScrollBar *bar = editor->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_TRUE(runEventsUntil([this] { return lastParagraphLaidOut(); }, 30'000));
+    // The layout reports its last size from the event loop.
+    QTest::qWait(100);
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LongPasteTest,
+    testing::Values(LongPasteRow { "Html",
+                        [](QMimeData &data) {
+                            data.setHtml(
+                                u"<p>"_s + manyLines().replace(u'\n', u"</p><p>"_s) + u"</p>"_s);
+                        } },
+        LongPasteRow { "PlainText", [](QMimeData &data) { data.setText(manyLines()); } },
+        LongPasteRow { "OneParagraph",
+            [](QMimeData &data) { data.setText(u"word "_s.repeated(20'000) + u"end"_s); }, false }),
+    [](const testing::TestParamInfo<LongPasteRow> &info) { return info.param.name; });
 
 // A pasted picture leaves no object mark behind: not in the editor, and not
 // in any of the forms a copy of the text offers.

@@ -9,9 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -135,23 +133,6 @@ public:
     {
         return editor->isHidden() && label->isHidden() && !working->isHidden()
             && !redo->isEnabled();
-    }
-
-    // Handles events as the window's own loop does until done() holds, or
-    // the deadline passes. QTest::qWaitFor sleeps between its passes, which
-    // would let a long run take one step per sleep.
-    template<typename Done> bool runEventsUntil(Done done, int timeoutMs)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        // Wakes the loop now and then, also when no event comes.
-        QTimer tick;
-        tick.start(100);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
     }
 
     // Starts a run over a long text and waits until it is under way.
