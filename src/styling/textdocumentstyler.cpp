@@ -1,5 +1,6 @@
 #include "textdocumentstyler.h"
 
+#include "familynames.h"
 #include "graphemes.h"
 
 #include <QAbstractUndoItem>
@@ -35,6 +36,17 @@ bool carriesFaceAndSizeOnly(const QTextFormat &format)
     return std::all_of(properties.keyBegin(), properties.keyEnd(), [](int property) {
         return property == QTextFormat::FontFamilies || property == QTextFormat::FontPointSize;
     });
+}
+
+// Gives format the face, unless Qt cannot load it (familynames.h): a
+// character meant for such a face keeps the one it has.
+void setFace(QTextCharFormat &format, const QString &face)
+{
+    if (!isLoadableFamily(face))
+        return;
+    // The family list too: a pasted rich text may carry one, which would
+    // otherwise win over the single family.
+    format.setFontFamilies({ face });
 }
 
 } // namespace
@@ -190,9 +202,7 @@ QTextCharFormat TTextDocumentStyler::takePendingFace()
 {
     QTextCharFormat format;
     if (FPendingFace) {
-        // The family list too: a pasted rich text may carry one, which would
-        // otherwise win over the single family.
-        format.setFontFamilies({ *FPendingFace });
+        setFace(format, *FPendingFace);
         FPendingFace.reset();
     }
     return format;
@@ -200,8 +210,10 @@ QTextCharFormat TTextDocumentStyler::takePendingFace()
 
 void TTextDocumentStyler::mergePendingFace()
 {
-    if (FPendingFace)
-        mergeFormat(takePendingFace());
+    if (!FPendingFace)
+        return;
+    if (const QTextCharFormat face = takePendingFace(); !face.isEmpty())
+        mergeFormat(face);
 }
 
 void TTextDocumentStyler::SetSelFontName(const QString &name)
@@ -231,9 +243,7 @@ const QTextCharFormat &TTextDocumentStyler::faceAndSize(const QString &face, qin
     if (FFaceAndSizeFormats.size() >= kMostKeptFormats)
         FFaceAndSizeFormats.clear();
     QTextCharFormat format;
-    // The family list too: a pasted rich text may carry one, which would
-    // otherwise win over the single family.
-    format.setFontFamilies({ face });
+    setFace(format, face);
     format.setFontPointSize(points);
     return *FFaceAndSizeFormats.insert(key, format);
 }

@@ -23,7 +23,9 @@
 // into the document as one change, since each change costs an invalidation
 // and an undo record. A face given alone is merged as soon as the selection
 // moves or the run ends. The formats the run leaves carry the face and the
-// size only: text typed or pasted later is drawn as in a fresh document.
+// size only: text typed or pasted later is drawn as in a fresh document. A
+// face that Qt cannot load (on Windows, a face of colour bitmaps only, see
+// familynames.h) is not given: the character keeps the face it has.
 //
 // A step is the main thread's share of every character, so it builds
 // nothing it has built before: the format of each face and size is made
