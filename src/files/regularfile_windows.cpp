@@ -39,18 +39,6 @@ std::optional<TRegularFile> TRegularFile::open(const QString &fileName)
     return TRegularFile(descriptor, qint64(size.QuadPart));
 }
 
-TRegularFile::TRegularFile(int descriptor, qint64 size)
-    : FDescriptor(descriptor)
-    , FSize(size)
-{ }
-
-TRegularFile::TRegularFile(TRegularFile &&other) noexcept
-    : FDescriptor(other.FDescriptor)
-    , FSize(other.FSize)
-{
-    other.FDescriptor = -1;
-}
-
 TRegularFile::~TRegularFile()
 {
     if (FDescriptor >= 0)
