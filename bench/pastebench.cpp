@@ -113,6 +113,8 @@ std::vector<THtmlKind> htmlKinds()
             } },
         { "character_runs", characterSpans },
         { "one_word", [] { return u"<p>"_s + u"x"_s.repeated(kMaxPastedCharacters) + u"</p>"_s; } },
+        { "word_after_a_word",
+            [] { return u"<p>a "_s + u"x"_s.repeated(kMaxPastedCharacters - 2) + u"</p>"_s; } },
         { "nested_tables",
             [] {
                 return filled({},

@@ -37,16 +37,18 @@ std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
 
 namespace {
 
-// A text with no break opportunity at all (one long word) breaks between
+// A text with no break opportunity at all (one word) breaks between
 // grapheme clusters either way; wrapping at word boundaries first, Qt's
 // line breaking measures the rest of the word again for every line, which
 // makes a long word's layout take time that grows with the square of its
-// length. Wrapping anywhere breaks it at the very same places at once.
-void breakOneWordAnywhere(QTextDocument &document)
+// length. Wrapping anywhere breaks it at the very same places at once, and
+// a text that holds a long word among others in time that grows with its
+// length (linebreaks.h).
+void breakLongWordsAnywhere(QTextDocument &document)
 {
     QTextOption option = document.defaultTextOption();
     if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
-        || hasLineBreakOpportunity(document))
+        || (hasLineBreakOpportunity(document) && !hasLongWord(document)))
         return;
     option.setWrapMode(QTextOption::WrapAnywhere);
     document.setDefaultTextOption(option);
@@ -65,7 +67,7 @@ void keepGlyphs(QTextDocument &document)
 
 void wrapAt(QTextDocument &document, qreal widthPx)
 {
-    breakOneWordAnywhere(document);
+    breakLongWordsAnywhere(document);
     keepGlyphs(document);
     document.setTextWidth(widthPx);
     // The layout is lazy; asking for the size lays out the whole text now.

@@ -15,13 +15,17 @@ bool isLetterOrDigit(QChar c)
 }
 
 // A space or a tab between two letters or digits: a line may always break
-// after it. Finding one is far cheaper than Unicode's line breaking rules,
-// which the text has to go through only when it holds none.
-bool hasBlankBetweenWords(const QString &text)
+// after it. Finding one is far cheaper than Unicode's line breaking rules.
+bool isBlankBetweenWords(QStringView text, qsizetype i)
+{
+    return (text[i] == u' ' || text[i] == u'\t') && isLetterOrDigit(text[i - 1])
+        && isLetterOrDigit(text[i + 1]);
+}
+
+bool hasBlankBetweenWords(QStringView text)
 {
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
-        if ((text[i] == u' ' || text[i] == u'\t') && isLetterOrDigit(text[i - 1])
-            && isLetterOrDigit(text[i + 1]))
+        if (isBlankBetweenWords(text, i))
             return true;
     }
     return false;
@@ -39,18 +43,69 @@ bool hasLineBreakOpportunity(const QString &text)
     return next > 0 && next < text.size();
 }
 
-// Whether a paragraph from the one holding position from to the one holding
-// position to has a break opportunity.
-bool hasLineBreakOpportunity(const QTextDocument &document, int from, int to)
+// Whether text runs for more than kLongWordCharacters between two places
+// where Unicode's rules let a line break.
+bool hasLongUnbrokenRun(QStringView text)
+{
+    if (text.size() <= kLongWordCharacters)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), text.size());
+    qsizetype last = 0;
+    for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+        if (next - last > kLongWordCharacters)
+            return true;
+        last = next;
+    }
+    return false;
+}
+
+// Whether a paragraph's text holds a word longer than kLongWordCharacters.
+// Only a stretch between two blanks between words can: Unicode's rules,
+// which cost far more than finding the blanks, read those stretches alone.
+bool hasLongWord(const QString &text)
+{
+    if (text.size() <= kLongWordCharacters)
+        return false;
+    qsizetype from = 0;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (!isBlankBetweenWords(text, i))
+            continue;
+        if (hasLongUnbrokenRun(QStringView(text).sliced(from, i - from)))
+            return true;
+        from = i + 1;
+    }
+    return hasLongUnbrokenRun(QStringView(text).sliced(from));
+}
+
+// The paragraphs from the one holding position from to the one holding
+// position to.
+template<typename Test>
+bool anyParagraph(const QTextDocument &document, int from, int to, Test test)
 {
     const QTextBlock last = document.findBlock(to);
     for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
-        if (hasLineBreakOpportunity(block.text()))
+        if (test(block))
             return true;
         if (block == last)
             break;
     }
     return false;
+}
+
+bool isLongParagraph(const QTextBlock &block)
+{
+    return block.length() > kLongWordCharacters;
+}
+
+// A paragraph's length is known without its text, so it is asked first.
+bool holdsLongWord(const QTextBlock &block)
+{
+    return isLongParagraph(block) && hasLongWord(block.text());
+}
+
+bool hasLongWord(const QTextDocument &document, int from, int to)
+{
+    return anyParagraph(document, from, to, holdsLongWord);
 }
 
 void setWrapMode(QTextDocument &document, QTextOption::WrapMode mode)
@@ -65,7 +120,7 @@ void setWrapMode(QTextDocument &document, QTextOption::WrapMode mode)
 bool hasLongParagraph(const QTextDocument &document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() > kLongWordCharacters)
+        if (isLongParagraph(block))
             return true;
     }
     return false;
@@ -80,24 +135,32 @@ bool hasLineBreakOpportunity(const QTextDocument &document)
     return false;
 }
 
+bool hasLongWord(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (holdsLongWord(block))
+            return true;
+    }
+    return false;
+}
+
 void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved, int charsAdded)
 {
+    const int changedTo = position + charsAdded;
     switch (document.defaultTextOption().wrapMode()) {
     case QTextOption::WrapAnywhere:
-        // The text had no break opportunity: only the changed text may have
-        // brought one.
-        if (hasLineBreakOpportunity(document, position, position + charsAdded))
+        // The change may have broken the long word or taken it away: a
+        // change in a long paragraph, or one that took text away. A
+        // character typed into a short paragraph is neither.
+        if ((charsRemoved > 0 || anyParagraph(document, position, changedTo, isLongParagraph))
+            && !hasLongWord(document))
             setWrapMode(document, QTextOption::WrapAtWordBoundaryOrAnywhere);
         return;
     case QTextOption::WrapAtWordBoundaryOrAnywhere:
-        // Taking text away may have left none, and new text may be all there
-        // is. A character typed into a text that has one is neither: it goes
-        // unchecked, as the text may be long. (Typing a joiner may take an
-        // opportunity away, which leaves the layout as slow as it was, never
-        // different.) A paragraph's length is known without its text, so it
-        // is asked first.
-        if ((charsRemoved > 0 || charsAdded > 1) && hasLongParagraph(document)
-            && !hasLineBreakOpportunity(document))
+        // New text may hold a long word, and taking text away may join two
+        // words into one. A character typed is neither, as far as it
+        // matters: it goes unchecked, since the paragraph may be long.
+        if ((charsRemoved > 0 || charsAdded > 1) && hasLongWord(document, position, changedTo))
             setWrapMode(document, QTextOption::WrapAnywhere);
         return;
     default:

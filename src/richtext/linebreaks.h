@@ -17,19 +17,25 @@ bool hasLongParagraph(const QTextDocument &document);
 // so on.
 bool hasLineBreakOpportunity(const QTextDocument &document);
 
-// Keeps the document in the wrap mode that breaks its lines where
-// QTextOption::WrapAtWordBoundaryOrAnywhere breaks them, at the least cost,
-// after a change of its text (the arguments of QTextDocument::contentsChange;
-// a change of the whole text for a new document). That is the mode itself,
-// or QTextOption::WrapAnywhere while the text has no break opportunity at
-// all (one long word): both modes break such a text between the very same
-// grapheme clusters, but wrapping at word boundaries first, Qt's line
-// breaking measures the rest of the word again for every line, so that a
-// long word's layout takes time growing with the square of its length, where
-// wrapping anywhere takes time growing with its length. A mode other than
-// these two is left alone. Wrapping anywhere is chosen only for a paragraph
-// longer than kLongWordCharacters: a shorter word is laid out in good time
-// either way, and a change of mode lays the whole text out anew.
+// Whether a paragraph of the document holds a word longer than
+// kLongWordCharacters: a stretch of text in which no line may break but
+// between grapheme clusters.
+bool hasLongWord(const QTextDocument &document);
+
+// Keeps the document in the wrap mode that lays it out in time growing with
+// its length, after a change of its text (the arguments of
+// QTextDocument::contentsChange; a change of the whole text for a new
+// document). That is QTextOption::WrapAtWordBoundaryOrAnywhere, or
+// QTextOption::WrapAnywhere while a paragraph holds a word longer than
+// kLongWordCharacters: wrapping at word boundaries first, Qt's line breaking
+// measures the rest of such a word again for every line it fills, so that
+// its layout takes time growing with the square of its length (52 s for a
+// word of a million characters after a single space). Wrapping anywhere
+// breaks a text of one word between the very same grapheme clusters; in a
+// text that has other words too, it also breaks a word that ends a line
+// where the line is full, instead of moving it to the next. A shorter word
+// is laid out in good time either way, and a change of mode lays the whole
+// text out anew. A mode other than these two is left alone.
 void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved, int charsAdded);
 
 } // namespace zindle

@@ -1,14 +1,18 @@
-// The wrap mode chosen for a text breaks its lines exactly where wrapping at
-// word boundaries, or anywhere when a word is longer than a line, breaks
-// them: the choice may only make the layout cheaper.
+// The wrap mode chosen for a text lays it out in time growing with its
+// length. For a text of one word, or of short words, it breaks the lines
+// exactly where wrapping at word boundaries, or anywhere when a word is
+// longer than a line, breaks them: there the choice only makes the layout
+// cheaper.
 #include "linebreaks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -52,6 +56,9 @@ struct LineBreaksRow
     const char *name;
     QString text;
     QTextOption::WrapMode chosen;
+    // Whether the chosen mode breaks the lines where wrapping at word
+    // boundaries does; a long word among others is broken anywhere.
+    bool sameBreaks = true;
 };
 
 void PrintTo(const LineBreaksRow &row, std::ostream *out)
@@ -63,7 +70,7 @@ class LineBreaksTest : public testing::TestWithParam<LineBreaksRow>
 {
 };
 
-TEST_P(LineBreaksTest, BreakLinesWhereWordsOrAnywhereBreaksThem)
+TEST_P(LineBreaksTest, ChoosesTheModeAndBreaksLinesWhereWordsOrAnywhereBreaksThem)
 {
     const auto reference = documentOf(GetParam().text, QTextOption::WrapAtWordBoundaryOrAnywhere);
     const auto chosen = documentOf(GetParam().text, QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -71,11 +78,15 @@ TEST_P(LineBreaksTest, BreakLinesWhereWordsOrAnywhereBreaksThem)
     EXPECT_EQ(chosen->defaultTextOption().wrapMode(), GetParam().chosen);
     const std::vector<int> expected = lineStarts(*reference);
     EXPECT_GT(expected.size(), 1u) << "the text fits on one line";
-    EXPECT_EQ(lineStarts(*chosen), expected);
+    if (GetParam().sameBreaks) {
+        EXPECT_EQ(lineStarts(*chosen), expected);
+    }
 
-    // A word taken back to words wraps at word boundaries again.
-    QTextCursor(chosen.get()).insertText(u"a b "_s);
-    wrapWordsOrAnywhere(*chosen, 0, 0, 4);
+    // A text of short words again wraps at word boundaries.
+    QTextCursor all(chosen.get());
+    all.select(QTextCursor::Document);
+    all.insertText(u"a b "_s);
+    wrapWordsOrAnywhere(*chosen, 0, chosen->characterCount(), 4);
     EXPECT_EQ(chosen->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
@@ -86,8 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineBreaksTest,
         LineBreaksRow { "LongWordsInParagraphsOfTheirOwn",
             kLongWord + u"\n"_s + kLongWord + u"\u0301"_s + kLongWord, QTextOption::WrapAnywhere },
         LineBreaksRow {
-            "LongWordAfterAWord", u"a "_s + kLongWord, QTextOption::WrapAtWordBoundaryOrAnywhere },
+            "LongWordAfterAWord", u"a "_s + kLongWord, QTextOption::WrapAnywhere, false },
         LineBreaksRow { "LongWordAndAHyphen", kLongWord + u"-"_s + kLongWord,
+            QTextOption::WrapAnywhere, false },
+        LineBreaksRow { "LongWordInAParagraphOfItsOwn", u"Happy birthday\n"_s + kLongWord,
+            QTextOption::WrapAnywhere, false },
+        LineBreaksRow { "WordsOfHalfTheLength",
+            (u"x"_s.repeated(kLongWordCharacters / 2) + u" "_s).repeated(3),
             QTextOption::WrapAtWordBoundaryOrAnywhere },
         LineBreaksRow { "IdeographsWithoutSpaces", u"\u6f22\u5b57"_s.repeated(60),
             QTextOption::WrapAtWordBoundaryOrAnywhere },
@@ -99,6 +115,75 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineBreaksTest,
         LineBreaksRow {
             "WordOfALine", u"x"_s.repeated(200), QTextOption::WrapAtWordBoundaryOrAnywhere }),
     [](const testing::TestParamInfo<LineBreaksRow> &info) { return info.param.name; });
+
+// The mode follows the edits that make or undo a long word, as the editor
+// reports them.
+struct WrapEditRow
+{
+    const char *name;
+    QString text;
+    std::function<void(QTextCursor &)> edit;
+    QTextOption::WrapMode before;
+    QTextOption::WrapMode after;
+};
+
+void PrintTo(const WrapEditRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class WrapEditTest : public testing::TestWithParam<WrapEditRow>
+{
+};
+
+TEST_P(WrapEditTest, ModeFollowsTheEdit)
+{
+    const auto document = documentOf(GetParam().text, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapWordsOrAnywhere(*document, 0, 0, document->characterCount());
+    ASSERT_EQ(document->defaultTextOption().wrapMode(), GetParam().before);
+    // A document reports its changes once it has a layout.
+    document->documentLayout();
+    QObject::connect(document.get(), &QTextDocument::contentsChange,
+        [&document](int position, int charsRemoved, int charsAdded) {
+            wrapWordsOrAnywhere(*document, position, charsRemoved, charsAdded);
+        });
+    QTextCursor cursor(document.get());
+    GetParam().edit(cursor);
+    EXPECT_EQ(document->defaultTextOption().wrapMode(), GetParam().after);
+}
+
+const QString kHalfWord = u"x"_s.repeated(kLongWordCharacters / 2 + 1);
+
+INSTANTIATE_TEST_SUITE_P(Edits, WrapEditTest,
+    testing::Values(WrapEditRow { "LongWordPastedAfterWords", u"a b "_s,
+                        [](QTextCursor &cursor) {
+                            cursor.movePosition(QTextCursor::End);
+                            cursor.insertText(kLongWord);
+                        },
+                        QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere },
+        WrapEditRow { "SpaceBetweenTwoHalvesTakenAway", kHalfWord + u" "_s + kHalfWord,
+            [](QTextCursor &cursor) {
+                cursor.setPosition(int(kHalfWord.size()));
+                cursor.deleteChar();
+            },
+            QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere },
+        WrapEditRow { "SpaceTypedIntoTheLongWord", u"a "_s + kLongWord,
+            [](QTextCursor &cursor) {
+                cursor.setPosition(2 + kLongWordCharacters / 2);
+                cursor.insertText(u" "_s);
+            },
+            QTextOption::WrapAnywhere, QTextOption::WrapAtWordBoundaryOrAnywhere },
+        WrapEditRow { "LongParagraphDeleted", u"a b\n"_s + kLongWord,
+            [](QTextCursor &cursor) {
+                cursor.setPosition(3);
+                cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+            },
+            QTextOption::WrapAnywhere, QTextOption::WrapAtWordBoundaryOrAnywhere },
+        WrapEditRow { "CharacterTypedIntoAShortParagraph", u"a b\n"_s + kLongWord,
+            [](QTextCursor &cursor) { cursor.insertText(u"c"_s); }, QTextOption::WrapAnywhere,
+            QTextOption::WrapAnywhere }),
+    [](const testing::TestParamInfo<WrapEditRow> &info) { return info.param.name; });
 
 } // namespace
 

@@ -359,6 +359,13 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
                 return u"<p>"_s + u"x"_s.repeated(kMaxPastedCharacters - 6) + u"Marker</p>"_s;
             },
             u"xMarker"_s },
+        // The same word after another one: wrapped at word boundaries, its
+        // layout would take time growing with the square of its length.
+        PastePayloadRow { "MillionCharacterWordAfterAWord",
+            [](const TTargets &) {
+                return u"<p>a "_s + u"x"_s.repeated(kMaxPastedCharacters - 8) + u"Marker</p>"_s;
+            },
+            u"xMarker"_s },
         PastePayloadRow { "TenMegabytesOfWords",
             [](const TTargets &) { return u"<p>Marker "_s + u"word "_s.repeated(2'000'000); },
             u"Marker word"_s, true }),
