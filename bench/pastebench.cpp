@@ -115,6 +115,13 @@ std::vector<THtmlKind> htmlKinds()
         { "one_word", [] { return u"<p>"_s + u"x"_s.repeated(kMaxPastedCharacters) + u"</p>"_s; } },
         { "word_after_a_word",
             [] { return u"<p>a "_s + u"x"_s.repeated(kMaxPastedCharacters - 2) + u"</p>"_s; } },
+        { "accents_on_one_letter",
+            [] { return u"<p>a"_s + u"\u0301"_s.repeated(kMaxPastedCharacters - 1) + u"</p>"_s; } },
+        { "accents_at_the_bound",
+            [] {
+                const QString letter = u"a"_s + u"\u0301"_s.repeated(kMaxMarksInARow);
+                return u"<p>"_s + letter.repeated(kMaxPastedCharacters / letter.size()) + u"</p>"_s;
+            } },
         { "nested_tables",
             [] {
                 return filled({},

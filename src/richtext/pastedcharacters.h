@@ -1,6 +1,8 @@
 // The characters a paste may bring, shared by its plain and rich forms.
 #pragma once
 
+#include "pastedtext.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -11,9 +13,9 @@ namespace zindle {
 // U+FDD0 and U+FDD1. A NUL counts too: no text holds one.
 bool isObjectMark(QChar c);
 
-// Appends the text to out without its object marks, up to
-// kMaxPastedCharacters in all and never splitting a surrogate pair. False
-// when something had to be left out for the bound.
-bool appendPastedCharacters(QString &out, QStringView text);
+// Appends the text to out without its object marks and without combining
+// marks past kMaxMarksInARow in a row (counting those that out ends with),
+// up to kMaxPastedCharacters in all and never splitting a surrogate pair.
+TLeftOut appendPastedCharacters(QString &out, QStringView text);
 
 } // namespace zindle

@@ -128,7 +128,7 @@ public:
                 std::min(text.size(), kMaxStyleSheetCharacters - FStyleSheetText.size())));
             return;
         }
-        if (hidden() || FPasted.cut)
+        if (hidden() || FPasted.leftOut.end)
             return;
         const THtmlFontStyle &style = FStyles.back();
         const TPastedFormat format { style.families, style.sizeGiven ? style.points : 0 };
@@ -148,7 +148,7 @@ public:
     TPastedText result() { return std::move(FPasted); }
 
     // The HTML was longer than the paste reads.
-    void markCut() { FPasted.cut = true; }
+    void markCut() { FPasted.leftOut.end = true; }
 
 private:
     // The font style of an element, as its attributes and kind make it.
@@ -315,11 +315,13 @@ private:
 
     void put(QStringView text, const TPastedFormat &format)
     {
-        if (FPasted.cut)
+        if (FPasted.leftOut.end)
             return;
         const qsizetype before = FPasted.text.size();
-        if (!appendPastedCharacters(FPasted.text, text)) {
-            FPasted.cut = true;
+        const TLeftOut leftOut = appendPastedCharacters(FPasted.text, text);
+        FPasted.leftOut.marks = FPasted.leftOut.marks || leftOut.marks;
+        if (leftOut.end) {
+            FPasted.leftOut.end = true;
             xmlStopParser(FParser);
         }
         const qsizetype added = FPasted.text.size() - before;

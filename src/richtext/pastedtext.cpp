@@ -25,11 +25,11 @@ QTextCharFormat charFormatOf(const TPastedFormat &format)
 
 } // namespace
 
-QString pastedPlainText(const QString &text, bool *cut)
+QString pastedPlainText(const QString &text, TLeftOut *leftOut)
 {
     QString kept;
     kept.reserve(qMin(text.size(), kMaxPastedCharacters));
-    *cut = !appendPastedCharacters(kept, text);
+    *leftOut = appendPastedCharacters(kept, text);
     return kept;
 }
 

@@ -24,6 +24,21 @@ namespace zindle {
 // lays out within the couple of seconds a paste may last.
 inline constexpr qsizetype kMaxPastedCharacters = 1'000'000;
 
+// The most combining marks in a row a paste brings in; those past them are
+// left out, and that is reported. No script stacks more than a few on one
+// letter, but Qt's shaping takes time that grows with the square of such a
+// row: a letter with a million accents froze the window for 23 s.
+inline constexpr qsizetype kMaxMarksInARow = 100;
+
+// What a paste had to leave out.
+struct TLeftOut
+{
+    // The end of a text longer than kMaxPastedCharacters.
+    bool end = false;
+    // Combining marks past kMaxMarksInARow in a row.
+    bool marks = false;
+};
+
 // The face a run asks for. An empty family list or a size of 0 asks for
 // nothing: the text is then drawn in the editor's own font, as typed text is.
 struct TPastedFormat
@@ -47,14 +62,12 @@ struct TPastedText
 {
     QString text;
     std::vector<TPastedRun> runs;
-    // Whether the text was longer than kMaxPastedCharacters and its end was
-    // left out.
-    bool cut = false;
+    TLeftOut leftOut;
 };
 
-// The pasted plain text without object marks, cut to kMaxPastedCharacters;
-// cut tells whether anything had to be.
-QString pastedPlainText(const QString &text, bool *cut);
+// The pasted plain text without object marks, cut to kMaxPastedCharacters
+// and kMaxMarksInARow; leftOut tells what had to be left out.
+QString pastedPlainText(const QString &text, TLeftOut *leftOut);
 
 // Removes the cursor's selection and inserts the text there in one edit (one
 // undo step). New paragraphs take the paragraph format of the one pasted into:

@@ -48,10 +48,19 @@ std::optional<QStringList> localFiles(const QMimeData *source)
 // A paste at least this long is laid out after it ends, from the event loop.
 constexpr qsizetype kLaidOutLaterCharacters = 50'000;
 
-QString cutMessage()
+// What to tell of a paste's left-out characters; empty when none were.
+QString leftOutMessage(const TLeftOut &leftOut)
 {
-    return u"The text is longer than %L1 characters; only its first %L1 characters were "
-           u"inserted"_s.arg(kMaxPastedCharacters);
+    QStringList lines;
+    if (leftOut.end) {
+        lines << u"The text is longer than %L1 characters; only its first %L1 characters were "
+                 u"inserted"_s.arg(kMaxPastedCharacters);
+    }
+    if (leftOut.marks) {
+        lines << u"A character of the text carries more than %L1 accents or other combining "
+                 u"marks; those past the first %L1 were left out"_s.arg(kMaxMarksInARow);
+    }
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -172,17 +181,15 @@ void TRichTextEdit::insertPastedHtml(const QString &html)
         insertPastedText(cursor, pasted);
         setTextCursor(cursor);
     });
-    if (pasted.cut)
-        reportLater(cutMessage());
+    reportLeftOut(pasted.leftOut);
 }
 
 void TRichTextEdit::insertPastedPlainText(const QString &text)
 {
-    bool cut = false;
-    const QString pasted = pastedPlainText(text, &cut);
+    TLeftOut leftOut;
+    const QString pasted = pastedPlainText(text, &leftOut);
     insertAndShow(pasted.size(), [this, &pasted] { insertPlainText(pasted); });
-    if (cut)
-        reportLater(cutMessage());
+    reportLeftOut(leftOut);
 }
 
 void TRichTextEdit::insertAndShow(qsizetype length, const std::function<void()> &insert)
@@ -242,6 +249,12 @@ void TRichTextEdit::insertFiles(const QStringList &fileNames)
     } catch (const ETextFileError &error) {
         reportLater(QString::fromStdString(error.what()));
     }
+}
+
+void TRichTextEdit::reportLeftOut(const TLeftOut &leftOut)
+{
+    if (const QString message = leftOutMessage(leftOut); !message.isEmpty())
+        reportLater(message);
 }
 
 void TRichTextEdit::reportLater(const QString &message)

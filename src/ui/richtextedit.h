@@ -34,6 +34,8 @@ class QMenu;
 
 namespace zindle {
 
+struct TLeftOut;
+
 class TRichTextEdit final : public QTextEdit
 {
     Q_OBJECT
@@ -66,6 +68,8 @@ private:
     void insertAndShow(qsizetype length, const std::function<void()> &insert);
     void showCaretWhenLaidOut();
     bool isCaretLaidOut() const;
+    // Tells, once the paste or the drop is over, what it left out.
+    void reportLeftOut(const TLeftOut &leftOut);
     // Shows the message once the paste or the drop is over, so that a drag's
     // source is not kept waiting on a box.
     void reportLater(const QString &message);

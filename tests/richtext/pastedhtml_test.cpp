@@ -67,7 +67,8 @@ TEST_P(PastedHtmlTest, ReadsTheTextAndItsFaces)
 {
     const TPastedText pasted = readPastedHtml(GetParam().html, kEditorPoints);
     EXPECT_EQ(runsOf(pasted), GetParam().runs);
-    EXPECT_FALSE(pasted.cut);
+    EXPECT_FALSE(pasted.leftOut.end);
+    EXPECT_FALSE(pasted.leftOut.marks);
 }
 
 // " c0 c1 c2 ...": as many classes, each of its own.
@@ -234,17 +235,69 @@ TEST_P(PastedBoundTest, CutsOnlyWhatGoesPastTheBound)
     const QString text = u"x"_s.repeated(GetParam().characters);
     const TPastedText pasted
         = readPastedHtml(u"<p style=\"font-size:12pt\">"_s + text + u"</p>"_s, kEditorPoints);
-    EXPECT_EQ(pasted.cut, GetParam().cut);
+    EXPECT_EQ(pasted.leftOut.end, GetParam().cut);
     EXPECT_EQ(pasted.text.size(), std::min(GetParam().characters, kMaxPastedCharacters));
-    bool plainCut = false;
-    EXPECT_EQ(pastedPlainText(text, &plainCut).size(), pasted.text.size());
-    EXPECT_EQ(plainCut, GetParam().cut);
+    TLeftOut plainLeftOut;
+    EXPECT_EQ(pastedPlainText(text, &plainLeftOut).size(), pasted.text.size());
+    EXPECT_EQ(plainLeftOut.end, GetParam().cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bound, PastedBoundTest,
     testing::Values(PastedBoundRow { "AtTheBound", kMaxPastedCharacters, false },
         PastedBoundRow { "PastTheBound", kMaxPastedCharacters + 1, true }),
     [](const testing::TestParamInfo<PastedBoundRow> &info) { return info.param.name; });
+
+// A row of combining marks is kept up to kMaxMarksInARow, counted across
+// the pieces of text the HTML gives it in, in code points.
+struct PastedMarksRow
+{
+    const char *name;
+    QString html;
+    QString text;
+    bool marksLeftOut;
+};
+
+void PrintTo(const PastedMarksRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PastedMarksTest : public testing::TestWithParam<PastedMarksRow>
+{
+};
+
+TEST_P(PastedMarksTest, KeepsMarksUpToTheBound)
+{
+    const TPastedText pasted = readPastedHtml(GetParam().html, kEditorPoints);
+    EXPECT_EQ(pasted.text, GetParam().text);
+    EXPECT_EQ(pasted.leftOut.marks, GetParam().marksLeftOut);
+    EXPECT_FALSE(pasted.leftOut.end);
+    // The plain form of a text with no markup in it is read alike.
+    if (!GetParam().html.contains(u'<')) {
+        TLeftOut leftOut;
+        EXPECT_EQ(pastedPlainText(GetParam().html, &leftOut), GetParam().text);
+        EXPECT_EQ(leftOut.marks, GetParam().marksLeftOut);
+    }
+}
+
+const QString kAcute = u"\u0301"_s;
+// A combining mark outside the first plane: two UTF-16 units.
+const QString kAstralMark = u"\U0001D167"_s;
+
+INSTANTIATE_TEST_SUITE_P(Marks, PastedMarksTest,
+    testing::Values(PastedMarksRow { "AtTheBound", u"a"_s + kAcute.repeated(kMaxMarksInARow),
+                        u"a"_s + kAcute.repeated(kMaxMarksInARow), false },
+        PastedMarksRow { "PastTheBound", u"a"_s + kAcute.repeated(kMaxMarksInARow + 5) + u"b"_s,
+            u"a"_s + kAcute.repeated(kMaxMarksInARow) + u"b"_s, true },
+        PastedMarksRow { "EachLetterItsOwn",
+            (u"a"_s + kAcute.repeated(kMaxMarksInARow)).repeated(2),
+            (u"a"_s + kAcute.repeated(kMaxMarksInARow)).repeated(2), false },
+        PastedMarksRow { "AcrossElements",
+            u"a<span>"_s + kAcute.repeated(60) + u"</span><b>"_s + kAcute.repeated(60) + u"</b>"_s,
+            u"a"_s + kAcute.repeated(kMaxMarksInARow), true },
+        PastedMarksRow { "MarksOfTwoUnits", u"a"_s + kAstralMark.repeated(kMaxMarksInARow + 1),
+            u"a"_s + kAstralMark.repeated(kMaxMarksInARow), true }),
+    [](const testing::TestParamInfo<PastedMarksRow> &info) { return info.param.name; });
 
 } // namespace
 

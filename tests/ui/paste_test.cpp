@@ -199,8 +199,9 @@ struct PastePayloadRow
     std::function<QString(const TTargets &)> html;
     // Text that must arrive.
     QString marker;
-    // Whether the text is longer than a paste takes, which is then told.
-    bool cut = false;
+    // What the message after the paste tells of what was left out (the
+    // bound it names); empty where nothing was.
+    QString told {};
 };
 
 void PrintTo(const PastePayloadRow &row, std::ostream *out)
@@ -274,9 +275,9 @@ TEST_P(PastePayloadTest, EndsInTimeWithItsTextAndOpensNoFile)
     EXPECT_EQ(files.opened(), QStringList());
     EXPECT_FALSE(pipeOpened);
     EXPECT_FALSE(editor->document()->toRawText().contains(QChar::ObjectReplacementCharacter));
-    if (GetParam().cut) {
+    if (!GetParam().told.isEmpty()) {
         ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
-        EXPECT_TRUE(boxes.first().text.contains(u"%L1"_s.arg(kMaxPastedCharacters)))
+        EXPECT_TRUE(boxes.first().text.contains(GetParam().told))
             << boxes.first().text.toStdString();
     } else {
         // The report of a cut would be shown from the event loop.
@@ -368,7 +369,15 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
             u"xMarker"_s },
         PastePayloadRow { "TenMegabytesOfWords",
             [](const TTargets &) { return u"<p>Marker "_s + u"word "_s.repeated(2'000'000); },
-            u"Marker word"_s, true }),
+            u"Marker word"_s, u"%L1 characters"_s.arg(kMaxPastedCharacters) },
+        // Shaping takes time growing with the square of a row of marks.
+        PastePayloadRow { "MillionAccentsOnOneLetter",
+            [](const TTargets &) {
+                return u"<p>a"_s + u"\u0301"_s.repeated(kMaxPastedCharacters - 10)
+                    + u"Marker</p>"_s;
+            },
+            u"a"_s + u"\u0301"_s.repeated(kMaxMarksInARow) + u"Marker"_s,
+            u"more than %L1 accents"_s.arg(kMaxMarksInARow) }),
     [](const testing::TestParamInfo<PastePayloadRow> &info) { return info.param.name; });
 
 // ------------------------------------------------------------ long pastes
