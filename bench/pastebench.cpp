@@ -117,11 +117,19 @@ std::vector<THtmlKind> htmlKinds()
             [] { return u"<p>a "_s + u"x"_s.repeated(kMaxPastedCharacters - 2) + u"</p>"_s; } },
         { "accents_on_one_letter",
             [] { return u"<p>a"_s + u"\u0301"_s.repeated(kMaxPastedCharacters - 1) + u"</p>"_s; } },
+        // Characters as long as a paste keeps them.
         { "accents_at_the_bound",
             [] {
-                const QString letter = u"a"_s + u"\u0301"_s.repeated(kMaxMarksInARow);
+                const QString letter = u"a"_s + u"\u0301"_s.repeated(kMaxCharacterCodePoints - 1);
                 return u"<p>"_s + letter.repeated(kMaxPastedCharacters / letter.size()) + u"</p>"_s;
             } },
+        { "joined_emoji",
+            [] {
+                return u"<p>"_s + u"\U0001F469\u200D"_s.repeated(kMaxPastedCharacters / 3)
+                    + u"</p>"_s;
+            } },
+        { "hangul_jamo",
+            [] { return u"<p>"_s + u"\u1100"_s.repeated(kMaxPastedCharacters) + u"</p>"_s; } },
         { "nested_tables",
             [] {
                 return filled({},

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 namespace zindle {
 
@@ -13,9 +14,14 @@ namespace zindle {
 // U+FDD0 and U+FDD1. A NUL counts too: no text holds one.
 bool isObjectMark(QChar c);
 
-// Appends the text to out without its object marks and without combining
-// marks past kMaxMarksInARow in a row (counting those that out ends with),
-// up to kMaxPastedCharacters in all and never splitting a surrogate pair.
-TLeftOut appendPastedCharacters(QString &out, QStringView text);
+// Appends the text to out without its object marks, up to
+// kMaxPastedCharacters in all and never splitting a surrogate pair. False
+// when something had to be left out for the bound.
+bool appendPastedCharacters(QString &out, QStringView text);
+
+// Leaves out of text the code points of each character past
+// kMaxCharacterCodePoints, and shortens the runs that cover it to match
+// (dropping a run left empty). True when something was left out.
+bool boundCharacterLengths(QString &text, std::vector<TPastedRun> &runs);
 
 } // namespace zindle

@@ -145,7 +145,11 @@ public:
         }
     }
 
-    TPastedText result() { return std::move(FPasted); }
+    TPastedText result()
+    {
+        FPasted.leftOut.parts = boundCharacterLengths(FPasted.text, FPasted.runs);
+        return std::move(FPasted);
+    }
 
     // The HTML was longer than the paste reads.
     void markCut() { FPasted.leftOut.end = true; }
@@ -318,9 +322,7 @@ private:
         if (FPasted.leftOut.end)
             return;
         const qsizetype before = FPasted.text.size();
-        const TLeftOut leftOut = appendPastedCharacters(FPasted.text, text);
-        FPasted.leftOut.marks = FPasted.leftOut.marks || leftOut.marks;
-        if (leftOut.end) {
+        if (!appendPastedCharacters(FPasted.text, text)) {
             FPasted.leftOut.end = true;
             xmlStopParser(FParser);
         }

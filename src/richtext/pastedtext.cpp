@@ -29,7 +29,9 @@ QString pastedPlainText(const QString &text, TLeftOut *leftOut)
 {
     QString kept;
     kept.reserve(qMin(text.size(), kMaxPastedCharacters));
-    *leftOut = appendPastedCharacters(kept, text);
+    leftOut->end = !appendPastedCharacters(kept, text);
+    std::vector<TPastedRun> runs { { kept.size(), {} } };
+    leftOut->parts = boundCharacterLengths(kept, runs);
     return kept;
 }
 

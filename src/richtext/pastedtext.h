@@ -24,19 +24,21 @@ namespace zindle {
 // lays out within the couple of seconds a paste may last.
 inline constexpr qsizetype kMaxPastedCharacters = 1'000'000;
 
-// The most combining marks in a row a paste brings in; those past them are
-// left out, and that is reported. No script stacks more than a few on one
-// letter, but Qt's shaping takes time that grows with the square of such a
-// row: a letter with a million accents froze the window for 23 s.
-inline constexpr qsizetype kMaxMarksInARow = 100;
+// The most code points a paste keeps of one character (one grapheme cluster:
+// a letter with its accents, an emoji joined of others); those past them are
+// left out, and that is reported. No script or emoji builds one of nearly
+// that many, but Qt's shaping takes time that grows with the square of a
+// character's length: a letter with a million accents froze the window for
+// 23 s, and emoji joined into one character of a million for 38 s.
+inline constexpr qsizetype kMaxCharacterCodePoints = 32;
 
 // What a paste had to leave out.
 struct TLeftOut
 {
     // The end of a text longer than kMaxPastedCharacters.
     bool end = false;
-    // Combining marks past kMaxMarksInARow in a row.
-    bool marks = false;
+    // The code points of a character past kMaxCharacterCodePoints.
+    bool parts = false;
 };
 
 // The face a run asks for. An empty family list or a size of 0 asks for
@@ -66,7 +68,7 @@ struct TPastedText
 };
 
 // The pasted plain text without object marks, cut to kMaxPastedCharacters
-// and kMaxMarksInARow; leftOut tells what had to be left out.
+// and kMaxCharacterCodePoints; leftOut tells what had to be left out.
 QString pastedPlainText(const QString &text, TLeftOut *leftOut);
 
 // Removes the cursor's selection and inserts the text there in one edit (one

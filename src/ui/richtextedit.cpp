@@ -56,9 +56,10 @@ QString leftOutMessage(const TLeftOut &leftOut)
         lines << u"The text is longer than %L1 characters; only its first %L1 characters were "
                  u"inserted"_s.arg(kMaxPastedCharacters);
     }
-    if (leftOut.marks) {
-        lines << u"A character of the text carries more than %L1 accents or other combining "
-                 u"marks; those past the first %L1 were left out"_s.arg(kMaxMarksInARow);
+    if (leftOut.parts) {
+        lines << u"A character of the text is built of more than %L1 parts (accents, joined "
+                 u"emoji); its parts past the first %L1 were left out"_s.arg(
+                     kMaxCharacterCodePoints);
     }
     return lines.join(u'\n');
 }

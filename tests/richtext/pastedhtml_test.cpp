@@ -68,7 +68,7 @@ TEST_P(PastedHtmlTest, ReadsTheTextAndItsFaces)
     const TPastedText pasted = readPastedHtml(GetParam().html, kEditorPoints);
     EXPECT_EQ(runsOf(pasted), GetParam().runs);
     EXPECT_FALSE(pasted.leftOut.end);
-    EXPECT_FALSE(pasted.leftOut.marks);
+    EXPECT_FALSE(pasted.leftOut.parts);
 }
 
 // " c0 c1 c2 ...": as many classes, each of its own.
@@ -247,57 +247,70 @@ INSTANTIATE_TEST_SUITE_P(Bound, PastedBoundTest,
         PastedBoundRow { "PastTheBound", kMaxPastedCharacters + 1, true }),
     [](const testing::TestParamInfo<PastedBoundRow> &info) { return info.param.name; });
 
-// A row of combining marks is kept up to kMaxMarksInARow, counted across
-// the pieces of text the HTML gives it in, in code points.
-struct PastedMarksRow
+// A character (a grapheme cluster) keeps its first kMaxCharacterCodePoints
+// code points, also when the HTML gives it in pieces of different faces.
+struct PastedCharacterRow
 {
     const char *name;
     QString html;
     QString text;
-    bool marksLeftOut;
+    bool partsLeftOut;
 };
 
-void PrintTo(const PastedMarksRow &row, std::ostream *out)
+void PrintTo(const PastedCharacterRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class PastedMarksTest : public testing::TestWithParam<PastedMarksRow>
+class PastedCharacterTest : public testing::TestWithParam<PastedCharacterRow>
 {
 };
 
-TEST_P(PastedMarksTest, KeepsMarksUpToTheBound)
+TEST_P(PastedCharacterTest, KeepsACharactersFirstCodePoints)
 {
     const TPastedText pasted = readPastedHtml(GetParam().html, kEditorPoints);
     EXPECT_EQ(pasted.text, GetParam().text);
-    EXPECT_EQ(pasted.leftOut.marks, GetParam().marksLeftOut);
+    EXPECT_EQ(pasted.leftOut.parts, GetParam().partsLeftOut);
     EXPECT_FALSE(pasted.leftOut.end);
+    qsizetype covered = 0;
+    for (const TPastedRun &run : pasted.runs) {
+        EXPECT_GT(run.length, 0);
+        covered += run.length;
+    }
+    EXPECT_EQ(covered, pasted.text.size());
     // The plain form of a text with no markup in it is read alike.
     if (!GetParam().html.contains(u'<')) {
         TLeftOut leftOut;
         EXPECT_EQ(pastedPlainText(GetParam().html, &leftOut), GetParam().text);
-        EXPECT_EQ(leftOut.marks, GetParam().marksLeftOut);
+        EXPECT_EQ(leftOut.parts, GetParam().partsLeftOut);
     }
 }
 
 const QString kAcute = u"\u0301"_s;
+const qsizetype kMarksKept = kMaxCharacterCodePoints - 1;
 // A combining mark outside the first plane: two UTF-16 units.
 const QString kAstralMark = u"\U0001D167"_s;
+const QString kJoinedWoman = u"\U0001F469\u200D"_s;
 
-INSTANTIATE_TEST_SUITE_P(Marks, PastedMarksTest,
-    testing::Values(PastedMarksRow { "AtTheBound", u"a"_s + kAcute.repeated(kMaxMarksInARow),
-                        u"a"_s + kAcute.repeated(kMaxMarksInARow), false },
-        PastedMarksRow { "PastTheBound", u"a"_s + kAcute.repeated(kMaxMarksInARow + 5) + u"b"_s,
-            u"a"_s + kAcute.repeated(kMaxMarksInARow) + u"b"_s, true },
-        PastedMarksRow { "EachLetterItsOwn",
-            (u"a"_s + kAcute.repeated(kMaxMarksInARow)).repeated(2),
-            (u"a"_s + kAcute.repeated(kMaxMarksInARow)).repeated(2), false },
-        PastedMarksRow { "AcrossElements",
-            u"a<span>"_s + kAcute.repeated(60) + u"</span><b>"_s + kAcute.repeated(60) + u"</b>"_s,
-            u"a"_s + kAcute.repeated(kMaxMarksInARow), true },
-        PastedMarksRow { "MarksOfTwoUnits", u"a"_s + kAstralMark.repeated(kMaxMarksInARow + 1),
-            u"a"_s + kAstralMark.repeated(kMaxMarksInARow), true }),
-    [](const testing::TestParamInfo<PastedMarksRow> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Characters, PastedCharacterTest,
+    testing::Values(PastedCharacterRow { "AtTheBound", u"a"_s + kAcute.repeated(kMarksKept),
+                        u"a"_s + kAcute.repeated(kMarksKept), false },
+        PastedCharacterRow { "PastTheBound", u"a"_s + kAcute.repeated(kMarksKept + 9) + u"b"_s,
+            u"a"_s + kAcute.repeated(kMarksKept) + u"b"_s, true },
+        PastedCharacterRow { "EachLetterItsOwn", (u"a"_s + kAcute.repeated(kMarksKept)).repeated(2),
+            (u"a"_s + kAcute.repeated(kMarksKept)).repeated(2), false },
+        PastedCharacterRow { "AcrossFaces",
+            u"<span style=\"font-size:20pt\">a"_s + kAcute.repeated(20)
+                + u"</span><span style=\"font-size:30pt\">"_s + kAcute.repeated(20)
+                + u"</span><span style=\"font-size:40pt\">"_s + kAcute.repeated(5) + u"x</span>"_s,
+            u"a"_s + kAcute.repeated(kMarksKept) + u"x"_s, true },
+        PastedCharacterRow { "MarksOfTwoUnits", u"a"_s + kAstralMark.repeated(kMarksKept + 1),
+            u"a"_s + kAstralMark.repeated(kMarksKept), true },
+        PastedCharacterRow { "JoinedEmoji", kJoinedWoman.repeated(20) + u"\U0001F469"_s,
+            kJoinedWoman.repeated(kMaxCharacterCodePoints / 2), true },
+        PastedCharacterRow { "HangulJamo", u"\u1100"_s.repeated(kMaxCharacterCodePoints + 8),
+            u"\u1100"_s.repeated(kMaxCharacterCodePoints), true }),
+    [](const testing::TestParamInfo<PastedCharacterRow> &info) { return info.param.name; });
 
 } // namespace
 

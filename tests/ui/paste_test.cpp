@@ -370,14 +370,21 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
         PastePayloadRow { "TenMegabytesOfWords",
             [](const TTargets &) { return u"<p>Marker "_s + u"word "_s.repeated(2'000'000); },
             u"Marker word"_s, u"%L1 characters"_s.arg(kMaxPastedCharacters) },
-        // Shaping takes time growing with the square of a row of marks.
+        // Shaping takes time growing with the square of a character's
+        // length.
         PastePayloadRow { "MillionAccentsOnOneLetter",
             [](const TTargets &) {
                 return u"<p>a"_s + u"\u0301"_s.repeated(kMaxPastedCharacters - 10)
                     + u"Marker</p>"_s;
             },
-            u"a"_s + u"\u0301"_s.repeated(kMaxMarksInARow) + u"Marker"_s,
-            u"more than %L1 accents"_s.arg(kMaxMarksInARow) }),
+            u"a"_s + u"\u0301"_s.repeated(kMaxCharacterCodePoints - 1) + u"Marker"_s,
+            u"more than %L1 parts"_s.arg(kMaxCharacterCodePoints) },
+        PastePayloadRow { "MillionJoinedEmoji",
+            [](const TTargets &) {
+                return u"<p>"_s + u"\U0001F469\u200D"_s.repeated((kMaxPastedCharacters - 10) / 3)
+                    + u"Marker</p>"_s;
+            },
+            u"\u200DMarker"_s, u"more than %L1 parts"_s.arg(kMaxCharacterCodePoints) }),
     [](const testing::TestParamInfo<PastePayloadRow> &info) { return info.param.name; });
 
 // ------------------------------------------------------------ long pastes
