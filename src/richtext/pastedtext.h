@@ -64,7 +64,7 @@ struct TPastedText
 {
     QString text;
     std::vector<TPastedRun> runs;
-    TLeftOut leftOut;
+    TLeftOut leftOut {};
 };
 
 // The pasted plain text without object marks, cut to kMaxPastedCharacters
