@@ -16,7 +16,7 @@ xdotool windowfocus --sync "$window"
 target="$work/exported text.pdf"
 xdotool mousemove --sync --window "$window" 450 60 click 1
 xdotool key ctrl+s
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Export$' | head -n1) ||
+dialog=$(find_window 30 '^Export$') ||
     fail "no save dialog titled Export appeared"
 xdotool windowfocus --sync "$dialog"
 # The dialog's name box has the focus; a full path in it names the folder too.

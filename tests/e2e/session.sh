@@ -40,6 +40,20 @@ wait_for() {
     done
 }
 
+# Waits at most $1 seconds for a visible window whose title matches $2 and
+# prints its id. xdotool's own --sync wait ends with an X error when a window
+# it looks at goes away meanwhile, as Wine's and Qt's short-lived windows do
+# while a program starts; each search here is tried again instead.
+find_window() {
+    local deadline=$((SECONDS + $1)) found
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
 # Xvfb picks a free display itself and writes its number to the given fd.
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -54,7 +68,7 @@ start_zindle() {
     cp "$1" "$work/zindle"
     (cd "$work" && QT_QPA_PLATFORM=xcb exec ./zindle >"$work/zindle.log" 2>&1) &
     app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zindle!!$' | head -n1) ||
+    window=$(find_window 60 '^Zindle!!$') ||
         fail "no window titled Zindle!! appeared"
 }
 

@@ -36,7 +36,7 @@ printf '[SelectedFonts]\r\nnumfonts=0\r\n\r\n[ZoroDad]\r\nFontSize=%s\r\nMinFont
 started=$(date +%s%N)
 (cd "$app" && exec "$wine_run" --desktop ./zindle.exe >"$work/zindle.log" 2>&1) &
 app_pid=$!
-window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Zindle!!$' | head -n1) ||
+window=$(find_window 180 '^Zindle!!$') ||
   fail "no window titled Zindle!! appeared"
 echo "start-up under Wine: $(((($(date +%s%N) - started) / 1000000))) ms"
 xdotool windowfocus --sync "$window"
@@ -85,7 +85,7 @@ grep -q "\\\\fs$((points * 2))" "$work/copied.rtf" || fail "the RTF has no ${poi
 
 # About, then its e-mail link: the wait window, and the request reaches the stub.
 click_about
-about=$(timeout 60 xdotool search --sync --onlyvisible --name '^About$' | head -n1) ||
+about=$(find_window 60 '^About$') ||
   fail "the About dialog did not appear"
 xdotool mousemove --sync --window "$about" 110 132 click 1
 wait_for 60 test -s "$app/mapi-stub.log" || fail "MAPISendMail was not called"
