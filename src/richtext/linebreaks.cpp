@@ -92,6 +92,15 @@ bool anyParagraph(const QTextDocument &document, int from, int to, Test test)
     return false;
 }
 
+template<typename Test> bool anyParagraph(const QTextDocument &document, Test test)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (test(block))
+            return true;
+    }
+    return false;
+}
+
 bool isLongParagraph(const QTextBlock &block)
 {
     return block.length() > kLongWordCharacters;
@@ -119,29 +128,18 @@ void setWrapMode(QTextDocument &document, QTextOption::WrapMode mode)
 
 bool hasLongParagraph(const QTextDocument &document)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (isLongParagraph(block))
-            return true;
-    }
-    return false;
+    return anyParagraph(document, isLongParagraph);
 }
 
 bool hasLineBreakOpportunity(const QTextDocument &document)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (hasLineBreakOpportunity(block.text()))
-            return true;
-    }
-    return false;
+    return anyParagraph(
+        document, [](const QTextBlock &block) { return hasLineBreakOpportunity(block.text()); });
 }
 
 bool hasLongWord(const QTextDocument &document)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (holdsLongWord(block))
-            return true;
-    }
-    return false;
+    return anyParagraph(document, holdsLongWord);
 }
 
 void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved, int charsAdded)
