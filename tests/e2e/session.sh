@@ -41,25 +41,43 @@ wait_for() {
 }
 
 # Waits at most $1 seconds for a visible window whose title matches $2 and
-# prints its id. xdotool's own --sync wait ends with an X error when a window
-# it looks at goes away meanwhile, as Wine's and Qt's short-lived windows do
-# while a program starts; each search here is tried again instead.
+# prints its id; gives up early when the process $3, if given, has ended.
+# xdotool's own --sync wait ends with an X error when a window it looks at
+# goes away meanwhile, as Wine's and Qt's short-lived windows do while a
+# program starts; each search here is tried again instead.
 find_window() {
     local deadline=$((SECONDS + $1)) found
     while :; do
         found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1)
         [ -n "$found" ] && { echo "$found"; return 0; }
         [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ -z "${3:-}" ] || kill -0 "$3" 2>/dev/null || return 1
         sleep 0.2
     done
 }
 
 # Xvfb picks a free display itself and writes its number to the given fd.
+# Under parallel tests another X server can take or leave a display while
+# this one claims it, so the display counts only once a client has spoken to
+# it; a server that never answers is replaced. -noreset keeps the server from
+# restarting (and refusing clients meanwhile) whenever its last client leaves.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    local attempt
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp \
+            3>"$work/display" 2>>"$work/xvfb.log" &
+        xvfb_pid=$!
+        if wait_for 20 test -s "$work/display"; then
+            export DISPLAY=":$(head -n1 "$work/display")"
+            wait_for 10 xdpyinfo >/dev/null 2>&1 && return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        echo "attempt $attempt: ${DISPLAY:-no display} did not answer" >>"$work/xvfb.log"
+    done
+    xvfb_pid=
+    fail "Xvfb did not start"
 }
 
 # Starts the program from a copy in the scratch folder and waits for its
@@ -68,7 +86,7 @@ start_zindle() {
     cp "$1" "$work/zindle"
     (cd "$work" && QT_QPA_PLATFORM=xcb exec ./zindle >"$work/zindle.log" 2>&1) &
     app_pid=$!
-    window=$(find_window 60 '^Zindle!!$') ||
+    window=$(find_window 60 '^Zindle!!$' "$app_pid") ||
         fail "no window titled Zindle!! appeared"
 }
 

@@ -78,7 +78,7 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/app.zindle.Zindle.desktop
 start_xvfb
 (cd "$HOME" && QT_QPA_PLATFORM=xcb exec $command >"$work/zindle.log" 2>&1) &
 app_pid=$!
-window=$(find_window 60 '^Zindle!!$') ||
+window=$(find_window 60 '^Zindle!!$' "$app_pid") ||
     fail "no window titled Zindle!! appeared"
 [ "$(readlink "/proc/$app_pid/exe")" = /usr/bin/zindle ] || fail "the started program is not /usr/bin/zindle"
 wm_class=$(xprop -id "$window" WM_CLASS)
