@@ -280,12 +280,17 @@ THtmlFontStyle rootFontStyle(double editorPoints)
     return style;
 }
 
-void applyElementDefaults(THtmlFontStyle &style, QStringView tag)
+THtmlElementDefaults elementDefaults(QStringView tag)
 {
-    if (const std::optional<double> factor = elementSizeFactor(tag))
-        setSize(style, style.points * *factor);
     static const QStringList kKeepingSpace { u"pre"_s, u"listing"_s, u"xmp"_s, u"plaintext"_s };
-    if (kKeepingSpace.contains(tag))
+    return { elementSizeFactor(tag), kKeepingSpace.contains(tag) };
+}
+
+void applyElementDefaults(THtmlFontStyle &style, const THtmlElementDefaults &defaults)
+{
+    if (defaults.sizeFactor)
+        setSize(style, style.points * *defaults.sizeFactor);
+    if (defaults.keepsSpace)
         style.space = THtmlSpace::Keep;
 }
 

@@ -60,9 +60,19 @@ struct THtmlDeclarations
 // The style of a document's root: the editor's size, nothing given.
 THtmlFontStyle rootFontStyle(double editorPoints);
 
-// What the element's own kind gives (headings, big, small, pre), relative to
-// the style it inherits. The tag name is in lower case.
-void applyElementDefaults(THtmlFontStyle &style, QStringView tag);
+// What an element's own kind gives its text (headings, big, small, pre).
+struct THtmlElementDefaults
+{
+    // A factor on the inherited size.
+    std::optional<double> sizeFactor;
+    bool keepsSpace = false;
+};
+
+// The defaults of the element named tag, in lower case.
+THtmlElementDefaults elementDefaults(QStringView tag);
+
+// Applies an element's defaults, relative to the style it inherits.
+void applyElementDefaults(THtmlFontStyle &style, const THtmlElementDefaults &defaults);
 
 // A <font> element's face and size attributes (either may be empty).
 void applyFontAttributes(

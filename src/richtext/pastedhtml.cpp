@@ -56,6 +56,43 @@ QString fromXml(const xmlChar *text)
     return QString::fromUtf8(reinterpret_cast<const char *>(text));
 }
 
+// An element's name as the parser gave it and in lower case, and what its
+// kind gives it.
+struct TTag
+{
+    QByteArray given;
+    QString name;
+    TElementKind kind;
+    THtmlElementDefaults defaults;
+};
+
+// The tags of one parse. The parser hands every tag name over from its own
+// dictionary, the same pointer each time, so a pasted table of a million
+// cells reads its name and kind once instead of a million times; the name
+// behind a pointer is compared all the same, as the parser promises nothing.
+class TTagNames final
+{
+public:
+    const TTag &tag(const xmlChar *given)
+    {
+        const char *text = reinterpret_cast<const char *>(given);
+        auto found = FTags.find(given);
+        if (found != FTags.end() && found->given == text)
+            return *found;
+        // HTML with ever new tag names gains nothing from the memory.
+        if (found == FTags.end() && FTags.size() >= kMaxRememberedTags)
+            FTags.clear();
+        const QString name = QString::fromUtf8(text).toLower();
+        return *FTags.insert(
+            given, TTag { QByteArray(text), name, elementKind(name), elementDefaults(name) });
+    }
+
+private:
+    static constexpr qsizetype kMaxRememberedTags = 4096;
+
+    QHash<const xmlChar *, TTag> FTags;
+};
+
 // Turns the parser's events into the pasted text. Breaks and separators are
 // held until text follows them, so that a paste neither starts nor ends with
 // an empty line that the HTML does not show.
@@ -69,12 +106,13 @@ public:
         FStyles.push_back(rootFontStyle(editorPoints));
     }
 
-    void startElement(const QString &tag, const xmlChar **attributes)
+    void startElement(const xmlChar *name, const xmlChar **attributes)
     {
+        const TTag &tag = FTagNames.tag(name);
         ++FDepth;
-        if (tag == u"style")
+        if (tag.name == u"style")
             FReadingStyleSheet = isScreenStyleSheet(attributes);
-        const TElementKind kind = elementKind(tag);
+        const TElementKind kind = tag.kind;
         if (FDepth <= kMaxStyledNesting) {
             FStyles.push_back(elementStyle(tag, attributes));
             if (kind == TElementKind::NoText)
@@ -102,11 +140,12 @@ public:
         }
     }
 
-    void endElement(const QString &tag)
+    void endElement(const xmlChar *name)
     {
         if (FDepth == 0)
             return;
-        if (tag == u"style" && FReadingStyleSheet) {
+        const TTag &tag = FTagNames.tag(name);
+        if (tag.name == u"style" && FReadingStyleSheet) {
             FStyleSheet.addRules(FStyleSheetText);
             FStyleSheetText.clear();
             FReadingStyleSheet = false;
@@ -117,7 +156,7 @@ public:
         if (FDepth == FHiddenFrom)
             FHiddenFrom = 0;
         --FDepth;
-        if (!wasHidden && elementKind(tag) == TElementKind::Block)
+        if (!wasHidden && tag.kind == TElementKind::Block)
             boundary();
     }
 
@@ -156,11 +195,12 @@ public:
 
 private:
     // The font style of an element, as its attributes and kind make it.
-    THtmlFontStyle elementStyle(const QString &tag, const xmlChar **attributes)
+    THtmlFontStyle elementStyle(const TTag &tag, const xmlChar **attributes)
     {
         const THtmlFontStyle &inherited = FStyles.back();
         THtmlFontStyle style = inherited;
-        applyElementDefaults(style, tag);
+        applyElementDefaults(style, tag.defaults);
+        const bool isFont = tag.name == u"font";
         QString face;
         QString size;
         const xmlChar *declarations = nullptr;
@@ -175,18 +215,18 @@ private:
                 declarations = attribute[1];
             else if (qstrcmp(name, "class") == 0)
                 classes = attribute[1];
-            else if (tag == u"font" && qstrcmp(name, "face") == 0)
+            else if (isFont && qstrcmp(name, "face") == 0)
                 face = fromXml(attribute[1]);
-            else if (tag == u"font" && qstrcmp(name, "size") == 0)
+            else if (isFont && qstrcmp(name, "size") == 0)
                 size = fromXml(attribute[1]);
         }
-        if (tag == u"font")
+        if (isFont)
             applyFontAttributes(style, face, size, FEditorPoints);
         // Then the style sheet's rules, which win over what the element says.
         if (!FStyleSheet.isEmpty()) {
             const QString classNames = classes ? fromXml(classes) : QString();
             applyDeclarations(
-                style, inherited, FStyleSheet.matching(tag, classNames), FEditorPoints);
+                style, inherited, FStyleSheet.matching(tag.name, classNames), FEditorPoints);
         }
         // The style attribute comes last: it wins over what the element says.
         if (declarations)
@@ -339,6 +379,7 @@ private:
 
     htmlParserCtxtPtr FParser;
     double FEditorPoints;
+    TTagNames FTagNames;
     QHash<QString, THtmlDeclarations> FDeclared;
     THtmlStyleSheet FStyleSheet;
     // Whether the text read is a style sheet's, and what of it was read.
@@ -369,19 +410,14 @@ QString utf8Text(const xmlChar *text, int length)
     return QString::fromUtf8(reinterpret_cast<const char *>(text), length);
 }
 
-QString tagName(const xmlChar *name)
-{
-    return fromXml(name).toLower();
-}
-
 void onStartElement(void *context, const xmlChar *name, const xmlChar **attributes)
 {
-    readerOf(context)->startElement(tagName(name), attributes);
+    readerOf(context)->startElement(name, attributes);
 }
 
 void onEndElement(void *context, const xmlChar *name)
 {
-    readerOf(context)->endElement(tagName(name));
+    readerOf(context)->endElement(name);
 }
 
 void onCharacters(void *context, const xmlChar *text, int length)
