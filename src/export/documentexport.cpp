@@ -129,8 +129,9 @@ TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportF
         return outcome;
     }
     // The text needs no layout for the clipboard's formats.
-    if (format == TExportFormat::Pdf || format == TExportFormat::Png
-        || format == TExportFormat::Svg)
+    if (format == TExportFormat::Pdf)
+        wrapOnPdfPages(*copy, widthPx);
+    else if (format == TExportFormat::Png || format == TExportFormat::Svg)
         wrapAt(*copy, widthPx);
     // The bytes are made before any file is touched: a failure to make them
     // leaves no trace on disk.

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <cmath>
+#include <memory>
 
 namespace zindle {
 
@@ -28,22 +29,27 @@ QPageSize pageSizeOf(const QSizeF &sizePx, int dpi)
 
 QByteArray documentPdf(const QTextDocument &document, qreal widthPx, qreal pictureRatio)
 {
-    return laidOutPdf(*laidOutCopy(document, widthPx), pictureRatio);
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    wrapOnPdfPages(*copy, widthPx);
+    return laidOutPdf(*copy, pictureRatio);
 }
 
-QByteArray laidOutPdf(QTextDocument &laidOut, qreal pictureRatio, TExportProgress *progress)
+void wrapOnPdfPages(QTextDocument &document, qreal widthPx)
+{
+    // PDF readers refuse pages taller than 200 inches (14,400 points), which
+    // a few thousand characters reach, so a long text goes on pages; the
+    // layout moves a line that would cross a page's end to the next page.
+    wrapAt(document, widthPx, std::ceil(widthPx * kPageAspect));
+    if (document.pageCount() == 1)
+        wrapAt(document, widthPx);
+}
+
+QByteArray laidOutPdf(const QTextDocument &laidOut, qreal pictureRatio, TExportProgress *progress)
 {
     const qreal width = laidOut.size().width();
-    const qreal fullPage = std::ceil(width * kPageAspect);
-    qreal pageHeight = std::ceil(laidOut.size().height());
-    if (pageHeight > fullPage) {
-        // PDF readers refuse pages taller than 200 inches (14,400 points),
-        // which a few thousand characters reach, so a long text goes on
-        // pages; the layout moves a line that would cross a page's end to
-        // the next page.
-        laidOut.setPageSize(QSizeF(width, fullPage));
-        pageHeight = fullPage;
-    }
+    const bool paged = laidOut.pageSize().height() > 0;
+    const qreal pageHeight
+        = paged ? laidOut.pageSize().height() : std::ceil(laidOut.size().height());
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -58,7 +64,7 @@ QByteArray laidOutPdf(QTextDocument &laidOut, qreal pictureRatio, TExportProgres
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 
     QPainter painter(&writer);
-    const int pages = laidOut.pageSize().isValid() ? laidOut.pageCount() : 1;
+    const int pages = paged ? laidOut.pageCount() : 1;
     for (int page = 0; page < pages; ++page) {
         if (progress && progress->isCancelled())
             return {};

@@ -19,10 +19,15 @@ class TExportProgress;
 // pictures at pictureRatio device pixels per logical pixel.
 QByteArray documentPdf(const QTextDocument &document, qreal widthPx, qreal pictureRatio);
 
-// The same from a document laid out already (laidoutdocument.h), which gets
-// the pages' size. progress, when given, hears of every page, and a Cancel
-// stops the drawing: the result is then empty.
+// Lays the document out at widthPx on the pages documentPdf() puts it on. A
+// long text is laid out once, on its pages; only a text that turns out to
+// fit on one page is laid out again, as one page as tall as itself.
+void wrapOnPdfPages(QTextDocument &document, qreal widthPx);
+
+// The same as documentPdf() from a document that wrapOnPdfPages() laid out,
+// on the pages it has. progress, when given, hears of every page, and a
+// Cancel stops the drawing: the result is then empty.
 QByteArray laidOutPdf(
-    QTextDocument &laidOut, qreal pictureRatio, TExportProgress *progress = nullptr);
+    const QTextDocument &laidOut, qreal pictureRatio, TExportProgress *progress = nullptr);
 
 } // namespace zindle

@@ -65,11 +65,12 @@ void keepGlyphs(QTextDocument &document)
 
 } // namespace
 
-void wrapAt(QTextDocument &document, qreal widthPx)
+void wrapAt(QTextDocument &document, qreal widthPx, qreal pageHeight)
 {
     breakLongWordsAnywhere(document);
     keepGlyphs(document);
-    document.setTextWidth(widthPx);
+    // A height of -1 makes one page as tall as the text, as setTextWidth() does.
+    document.setPageSize(QSizeF(widthPx, pageHeight));
     // The layout is lazy; asking for the size lays out the whole text now.
     document.size();
 }

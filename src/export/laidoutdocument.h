@@ -17,11 +17,11 @@ namespace zindle {
 // pixels (the margins included, as the editor wraps at its viewport width).
 std::unique_ptr<QTextDocument> laidOutCopy(const QTextDocument &document, qreal widthPx);
 
-// Lays out the whole document at widthPx now, as laidOutCopy() does. The
-// layout keeps the glyphs it found, so that drawing it a band or a page at
-// a time does not find them again each time (the memory of the glyphs of
-// the whole text).
-void wrapAt(QTextDocument &document, qreal widthPx);
+// Lays out the whole document at widthPx now, as laidOutCopy() does, on
+// pages pageHeight tall if that is given. The layout keeps the glyphs it
+// found, so that drawing it a band or a page at a time does not find them
+// again each time (the memory of the glyphs of the whole text).
+void wrapAt(QTextDocument &document, qreal widthPx, qreal pageHeight = -1);
 
 // The selected part of the cursor's document, with that document's default
 // font and margins, wrapped at widthPx.

@@ -13,9 +13,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace zindle {
 
@@ -263,6 +265,16 @@ std::unique_ptr<QTextDocument> oneLongWord()
     return styledDocument({ { QString(300, u'x'), u"DejaVu Sans"_s, 30 } });
 }
 
+// Pages of words in sizes that vary, so that lines of many heights meet
+// the pages' ends.
+std::unique_ptr<QTextDocument> pagesOfWords()
+{
+    std::vector<test::TPiece> pieces;
+    for (int i = 0; i < 60; ++i)
+        pieces.push_back({ u"words of a page "_s, u"DejaVu Sans"_s, double(9 + (i * 7) % 40) });
+    return styledDocument(pieces);
+}
+
 std::unique_ptr<QTextDocument> colouredLettersAndAnEmoji()
 {
     auto document
@@ -288,11 +300,16 @@ QImage qtsOwnPicture(const QTextDocument &document, qreal widthPx)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// The PDF of the document laid out lazily at the width.
+// The PDF of the document laid out lazily at the width and then, if it is
+// taller than an A4-shaped page, laid out again on such pages.
 QByteArray qtsOwnPdf(const QTextDocument &document, qreal widthPx)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->setTextWidth(widthPx);
+    const qreal width = copy->size().width();
+    const qreal fullPage = std::ceil(width * 1.414);
+    if (std::ceil(copy->size().height()) > fullPage)
+        copy->setPageSize(QSizeF(width, fullPage));
     return laidOutPdf(*copy, 2.0);
 }
 
@@ -342,7 +359,8 @@ TEST_P(SamePixels, PdfDrawsAndGivesBackWhatQtsOwnDoes)
 INSTANTIATE_TEST_SUITE_P(Fixtures, SamePixels,
     testing::Values(TSamePixelsRow { "LargeAndSmallLetters", largeAndSmallLetters, kWidth },
         TSamePixelsRow { "OneLongWord", oneLongWord, kWidth },
-        TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth }),
+        TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth },
+        TSamePixelsRow { "PagesOfWords", pagesOfWords, kWidth }),
     [](const testing::TestParamInfo<TSamePixelsRow> &info) { return info.param.name; });
 
 } // namespace

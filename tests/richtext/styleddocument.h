@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace zindle::test {
 
@@ -17,7 +18,7 @@ struct TPiece
     double points = 0; // 0: the document's default size
 };
 
-inline std::unique_ptr<QTextDocument> styledDocument(std::initializer_list<TPiece> pieces)
+inline std::unique_ptr<QTextDocument> styledDocument(const std::vector<TPiece> &pieces)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -36,6 +37,11 @@ inline std::unique_ptr<QTextDocument> styledDocument(std::initializer_list<TPiec
         }
     }
     return document;
+}
+
+inline std::unique_ptr<QTextDocument> styledDocument(std::initializer_list<TPiece> pieces)
+{
+    return styledDocument(std::vector<TPiece>(pieces));
 }
 
 // A cursor selecting [from, to) of the document, or all of it.
