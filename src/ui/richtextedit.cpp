@@ -106,7 +106,7 @@ void TRichTextEdit::takeStep(void (QTextEdit::*step)())
     // Held, the whole text is laid out again afterwards; where no paragraph
     // is long, laying out just the paragraphs the step changed costs less.
     if (!hasLongParagraph(*document())) {
-        (this->*step)();
+        takeStepShowingLongOnesLater(step);
         return;
     }
     {
@@ -115,6 +115,34 @@ void TRichTextEdit::takeStep(void (QTextEdit::*step)())
     }
     // The step's own scrolling had no layout to go by.
     ensureCursorVisible();
+}
+
+void TRichTextEdit::takeStepShowingLongOnesLater(void (QTextEdit::*step)())
+{
+    // The hold below may start only over a finished layout: one still going
+    // on from the event loop would go on at no width. Until it ends, a step
+    // is laid out as Qt lays it out.
+    if (document()->lastBlock().layout()->lineCount() == 0) {
+        (this->*step)();
+        return;
+    }
+    // How much a step puts back shows only as it is taken. The document
+    // tells what it changed before its layout hears of it, so a long change
+    // is held from there and laid out from the event loop, as a long paste.
+    std::optional<TLayoutHold> hold;
+    const QMetaObject::Connection watch = connect(
+        document(), &QTextDocument::contentsChange, this, [this, &hold](int, int, int added) {
+            if (added >= kLaidOutLaterCharacters && !hold)
+                hold.emplace(document());
+        });
+    (this->*step)();
+    disconnect(watch);
+    if (!hold)
+        return;
+    hold.reset();
+    disconnect(FCaretWatch);
+    disconnect(FScrollWatch);
+    showCaretWhenLaidOut();
 }
 
 bool TRichTextEdit::takeUndoKey(const QKeyEvent *key)

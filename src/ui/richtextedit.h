@@ -23,6 +23,8 @@
 // undo of an Update over a styled text puts back that text a fragment at a
 // time, one per character, and would otherwise walk the long paragraph's
 // lines for every one of them.
+// Elsewhere, a step from those keys that puts back a long text is laid out
+// after it from the event loop, as a long paste is.
 #pragma once
 
 #include <QPointer>
@@ -78,8 +80,14 @@ private:
     // Takes an undo or redo key through takeStep(); false for any other
     // key, and where the text cannot be edited.
     bool takeUndoKey(const QKeyEvent *key);
-    // QTextEdit's undo or redo, laid out once at the end of the step.
+    // QTextEdit's undo or redo. Over a long paragraph it is laid out once at
+    // the end of the step; elsewhere as takeStepShowingLongOnesLater() says.
     void takeStep(void (QTextEdit::*step)());
+    // The same where no paragraph is long: a step that puts back a long
+    // text (the redo of a long paste, the undo of a long deletion) is laid
+    // out afterwards from the event loop, and its caret brought into view
+    // once laid out, as after a long paste.
+    void takeStepShowingLongOnesLater(void (QTextEdit::*step)());
 
     QPointer<QMenu> FCommandMenu;
     QMetaObject::Connection FCaretWatch;

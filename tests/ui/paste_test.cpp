@@ -484,6 +484,89 @@ INSTANTIATE_TEST_SUITE_P(Forms, LongPasteTest,
             [](QMimeData &data) { data.setText(u"word "_s.repeated(20'000) + u"end"_s); }, false }),
     [](const testing::TestParamInfo<LongPasteRow> &info) { return info.param.name; });
 
+// An undo or redo from the keys that puts a long text back is laid out from
+// the event loop afterwards, as a long paste is.
+class LongStepTest;
+
+struct LongStepRow
+{
+    const char *name;
+    // Leaves the editor one key away from putting manyLines() back: the
+    // editor holds "start ", the long text was inserted after it and is gone.
+    std::function<void(LongStepTest &, QTextEdit &)> prepare;
+    QKeySequence::StandardKey key;
+};
+
+void PrintTo(const LongStepRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class LongStepTest : public MainWindowFixture, public testing::WithParamInterface<LongStepRow>
+{
+public:
+    void pasteManyLinesAfterStart(QTextEdit &editor)
+    {
+        // Over the text the window starts with.
+        QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&editor, u"start "_s);
+        auto *data = new QMimeData;
+        data->setText(manyLines());
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(runEventsUntil(
+            [&] { return editor.document()->lastBlock().layout()->lineCount() > 0; }, 30'000));
+    }
+};
+
+TEST_P(LongStepTest, IsLaidOutAfterTheStepWithTheCaretInView)
+{
+    startWindow();
+    auto *editor = control<QTextEdit>("rteText");
+    editor->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }));
+    GetParam().prepare(*this, *editor);
+    ASSERT_EQ(editor->toPlainText(), u"start "_s);
+    const QSizeF pageSize = editor->document()->pageSize();
+
+    QTest::keySequence(editor, QKeySequence(GetParam().key));
+    // The whole text back; compared by its size and ends, which print short.
+    const QString text = editor->toPlainText();
+    ASSERT_EQ(text.size(), 6 + manyLines().size());
+    ASSERT_TRUE(text.startsWith(u"start line\n"_s) && text.endsWith(u"line\nend"_s))
+        << text.left(20).toStdString() << "..." << text.right(20).toStdString();
+    const auto lastParagraphLaidOut
+        = [editor] { return editor->document()->lastBlock().layout()->lineCount() > 0; };
+    // The step is over, and the window answers, before its layout is.
+    EXPECT_FALSE(lastParagraphLaidOut());
+    EXPECT_TRUE(runEventsUntil(
+        [&] {
+            return lastParagraphLaidOut()
+                && editor->viewport()->rect().contains(editor->cursorRect());
+        },
+        30'000));
+    EXPECT_EQ(editor->document()->pageSize(), pageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LongStepTest,
+    testing::Values(LongStepRow { "RedoOfAPaste",
+                        [](LongStepTest &test, QTextEdit &editor) {
+                            test.pasteManyLinesAfterStart(editor);
+                            QTest::keySequence(&editor, QKeySequence(QKeySequence::Undo));
+                        },
+                        QKeySequence::Redo },
+        LongStepRow { "UndoOfADeletion",
+            [](LongStepTest &test, QTextEdit &editor) {
+                test.pasteManyLinesAfterStart(editor);
+                QTextCursor cursor = editor.textCursor();
+                cursor.setPosition(6);
+                cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                editor.setTextCursor(cursor);
+                QTest::keyClick(&editor, Qt::Key_Delete);
+            },
+            QKeySequence::Undo }),
+    [](const testing::TestParamInfo<LongStepRow> &info) { return info.param.name; });
+
 // A pasted picture leaves no object mark behind: not in the editor, and not
 // in any of the forms a copy of the text offers.
 class PastedPictureTest : public MainWindowFixture
