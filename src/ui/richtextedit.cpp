@@ -122,7 +122,7 @@ void TRichTextEdit::takeStepShowingLongOnesLater(void (QTextEdit::*step)())
     // The hold below may start only over a finished layout: one still going
     // on from the event loop would go on at no width. Until it ends, a step
     // is laid out as Qt lays it out.
-    if (document()->lastBlock().layout()->lineCount() == 0) {
+    if (!isLaidOutToTheEnd()) {
         (this->*step)();
         return;
     }
@@ -140,8 +140,6 @@ void TRichTextEdit::takeStepShowingLongOnesLater(void (QTextEdit::*step)())
     if (!hold)
         return;
     hold.reset();
-    disconnect(FCaretWatch);
-    disconnect(FScrollWatch);
     showCaretWhenLaidOut();
 }
 
@@ -223,8 +221,9 @@ void TRichTextEdit::insertPastedPlainText(const QString &text)
 
 void TRichTextEdit::insertAndShow(qsizetype length, const std::function<void()> &insert)
 {
-    disconnect(FCaretWatch);
-    disconnect(FScrollWatch);
+    // A caret that an earlier paste brings into view later would now be the
+    // wrong one.
+    stopShowingCaretLater();
     if (length < kLaidOutLaterCharacters) {
         insert();
         ensureCursorVisible();
@@ -241,30 +240,39 @@ void TRichTextEdit::insertAndShow(qsizetype length, const std::function<void()> 
 
 void TRichTextEdit::showCaretWhenLaidOut()
 {
+    stopShowingCaretLater();
     if (isCaretLaidOut()) {
         ensureCursorVisible();
         return;
     }
     // The layout reports each step by the document's size. A scroll of the
     // user's own meanwhile wins.
-    const auto stopWatching = [this] {
-        disconnect(FCaretWatch);
-        disconnect(FScrollWatch);
-    };
     FCaretWatch = connect(document()->documentLayout(),
-        &QAbstractTextDocumentLayout::documentSizeChanged, this, [this, stopWatching] {
+        &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
             if (!isCaretLaidOut())
                 return;
-            stopWatching();
+            stopShowingCaretLater();
             ensureCursorVisible();
         });
-    FScrollWatch
-        = connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, stopWatching);
+    FScrollWatch = connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+        &TRichTextEdit::stopShowingCaretLater);
+}
+
+void TRichTextEdit::stopShowingCaretLater()
+{
+    disconnect(FCaretWatch);
+    disconnect(FScrollWatch);
 }
 
 bool TRichTextEdit::isCaretLaidOut() const
 {
     return textCursor().block().layout()->lineCount() > 0;
+}
+
+bool TRichTextEdit::isLaidOutToTheEnd() const
+{
+    // Qt lays a document out from its top.
+    return document()->lastBlock().layout()->lineCount() > 0;
 }
 
 void TRichTextEdit::insertFiles(const QStringList &fileNames)

@@ -69,7 +69,9 @@ private:
     // brought into view once its paragraph is laid out.
     void insertAndShow(qsizetype length, const std::function<void()> &insert);
     void showCaretWhenLaidOut();
+    void stopShowingCaretLater();
     bool isCaretLaidOut() const;
+    bool isLaidOutToTheEnd() const;
     // Tells, once the paste or the drop is over, what it left out.
     void reportLeftOut(const TLeftOut &leftOut);
     // Shows the message once the paste or the drop is over, so that a drag's
