@@ -25,8 +25,9 @@ inline constexpr int kPngBandRows = 2048;
 // PNG data: on white, at devicePixelRatio, with the density stated in
 // the file. The picture is drawn and compressed one band of rows at a time,
 // so a long text needs the memory of one band, not of the whole picture
-// (100,000 characters at twice the density are some 2 GB of pixels). Empty
-// when the picture cannot be made. Its rows are the rows of the pages
+// (100,000 characters at twice the density are some 2 GB of pixels). A
+// picture whose every pixel is a grey is written with one byte a pixel, any
+// other with three. Empty when the picture cannot be made. Its rows are the rows of the pages
 // (pngPageTops()) one after another, pixel for pixel.
 QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio);
 

@@ -286,6 +286,23 @@ std::unique_ptr<QTextDocument> colouredLettersAndAnEmoji()
     return document;
 }
 
+// Black words over more than two bands of rows, then one red word: the
+// colour comes after rows that were grey.
+std::unique_ptr<QTextDocument> colourAfterGreyBands()
+{
+    std::vector<test::TPiece> pieces(
+        200, test::TPiece { u"grey words of a band "_s, u"DejaVu Sans"_s, 20 });
+    pieces.push_back({ u"red"_s, u"DejaVu Serif"_s, 30 });
+    auto document = styledDocument(pieces);
+    QTextCursor red(document.get());
+    red.movePosition(QTextCursor::End);
+    red.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 3);
+    QTextCharFormat format;
+    format.setForeground(QColor(200, 30, 10));
+    red.mergeCharFormat(format);
+    return document;
+}
+
 // The picture as Qt draws the document laid out lazily at the width.
 QImage qtsOwnPicture(const QTextDocument &document, qreal widthPx)
 {
@@ -360,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SamePixels,
     testing::Values(TSamePixelsRow { "LargeAndSmallLetters", largeAndSmallLetters, kWidth },
         TSamePixelsRow { "OneLongWord", oneLongWord, kWidth },
         TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth },
-        TSamePixelsRow { "PagesOfWords", pagesOfWords, kWidth }),
+        TSamePixelsRow { "PagesOfWords", pagesOfWords, kWidth },
+        TSamePixelsRow { "ColourAfterGreyBands", colourAfterGreyBands, kWidth }),
     [](const testing::TestParamInfo<TSamePixelsRow> &info) { return info.param.name; });
 
 } // namespace

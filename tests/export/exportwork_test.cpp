@@ -144,11 +144,14 @@ while pos < len(data):
     assert zlib.crc32(kind + body) & 0xffffffff == crc, 'bad checksum'
     if kind == b'IHDR':
         size = struct.unpack('>II', body[:8])
+        depth, colour = body[8], body[9]
     elif kind == b'IDAT':
         idat += body
     pos += 12 + length
 width, height = size
-assert len(zlib.decompress(idat)) == height * (1 + 3 * width), 'rows missing'
+assert depth == 8, 'unexpected bit depth'
+channels = {0: 1, 2: 3}[colour]
+assert len(zlib.decompress(idat)) == height * (1 + channels * width), 'rows missing'
 print(width, height)
 )"_s;
 
