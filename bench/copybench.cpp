@@ -15,6 +15,8 @@
 //   snapshot n=<N> ms=<X>
 //   export_gap fmt=<F> n=<N> max_gap_ms=<X> ms=<T>
 //   copy_image_gap n=<N> max_gap_ms=<X> ms=<T>
+// the picture copied once of the whole text, which is refused as too tall,
+// and once of the first 9,000 characters.
 // Last, PDF and PNG of 100,000 and 1,000,000 characters, of words and of
 // one word without a space, show how the time grows with the length:
 //   export fmt=<F> n=<N> words=<yes|no> ms=<X>
@@ -159,12 +161,18 @@ void PrintExportGaps(QTextEdit &editor, qsizetype n)
             static_cast<long long>(n), gaps.longestMs, gaps.totalMs);
         std::fflush(stdout);
     }
-    editor.selectAll();
-    const TGaps gaps
-        = watchedWork([&] { return TExportThread::selectionPicture(editor.textCursor(), 800); });
-    std::printf("copy_image_gap n=%lld max_gap_ms=%.1f ms=%.1f\n", static_cast<long long>(n),
-        gaps.longestMs, gaps.totalMs);
-    std::fflush(stdout);
+    // The whole text is refused as a picture too tall for image programs, after
+    // it is laid out; the first 9,000 characters make a picture just under
+    // that height.
+    for (const qsizetype length : { n, qsizetype(9000) }) {
+        QTextCursor selection(editor.document());
+        selection.setPosition(int(std::min(length, n)), QTextCursor::KeepAnchor);
+        const TGaps gaps
+            = watchedWork([&] { return TExportThread::selectionPicture(selection, 800); });
+        std::printf("copy_image_gap n=%lld max_gap_ms=%.1f ms=%.1f\n",
+            static_cast<long long>(selection.selectionEnd()), gaps.longestMs, gaps.totalMs);
+        std::fflush(stdout);
+    }
 }
 
 void PrintLongExports(const QString &onlyFormat = {}, qsizetype onlyN = 0)
