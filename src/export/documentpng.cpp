@@ -202,10 +202,7 @@ private:
             }
             const QImage rows = fileRows(band, count, FKind);
             band = QImage();
-            rowStarts.resize(std::size_t(count));
-            for (int i = 0; i < count && !rows.isNull(); ++i)
-                rowStarts[std::size_t(i)] = const_cast<png_bytep>(rows.constScanLine(i));
-            if (rows.isNull() || !writeRows(FPng, rowStarts.data(), png_uint_32(count))) {
+            if (rows.isNull() || !writeImageRows(rows, count, rowStarts)) {
                 QMutexLocker lock(&FMutex);
                 FFailed = true;
                 FMetColour = rows.isNull() && FKind == TPixelKind::Grey;
@@ -213,6 +210,15 @@ private:
                 return;
             }
         }
+    }
+
+    // rowStarts: room for the rows' addresses, kept from band to band.
+    bool writeImageRows(const QImage &rows, int count, std::vector<png_bytep> &rowStarts)
+    {
+        rowStarts.resize(std::size_t(count));
+        for (int i = 0; i < count; ++i)
+            rowStarts[std::size_t(i)] = const_cast<png_bytep>(rows.constScanLine(i));
+        return writeRows(FPng, rowStarts.data(), png_uint_32(count));
     }
 
     png_structp FPng;

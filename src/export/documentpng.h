@@ -27,8 +27,8 @@ inline constexpr int kPngBandRows = 2048;
 // so a long text needs the memory of one band, not of the whole picture
 // (100,000 characters at twice the density are some 2 GB of pixels). A
 // picture whose every pixel is a grey is written with one byte a pixel, any
-// other with three. Empty when the picture cannot be made. Its rows are the rows of the pages
-// (pngPageTops()) one after another, pixel for pixel.
+// other with three. Empty when the picture cannot be made. Its rows are the
+// rows of the pages (pngPageTops()) one after another, pixel for pixel.
 QByteArray documentPng(const QTextDocument &laidOut, qreal devicePixelRatio);
 
 // The device rows [top, bottom) of that picture as PNG data, as above.
