@@ -98,9 +98,14 @@ xdotool windowfocus --sync "$about" key Escape
 wait_for 30 bash -c "! xdotool search --onlyvisible --name '^About$' >/dev/null" ||
   fail "the About dialog did not close"
 
-# Esc closes the program, which writes its settings beside itself.
-xdotool windowfocus --sync "$window" key Escape
-wait_for 60 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end after Esc"
+# Esc closes the program, which writes its settings beside itself. Under load
+# Wine may still be handing the focus back from the About dialog and drop the
+# key, so it is pressed again while the program lives, for at most a minute.
+for _ in $(seq 12); do
+  xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
+  wait_for 5 bash -c "! kill -0 $app_pid 2>/dev/null" && break
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Esc"
 app_pid=
 tr -d '\r' <"$app/ZoroDad.ini" >"$work/settings.log"
 grep -qx "fntName0=${fonts[0]}" "$work/settings.log" || fail "ZoroDad.ini lacks ${fonts[0]}"
