@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev libgl-dev
   libgtest-dev
-  libelf-dev libsimpleini-dev libxml2-dev libfontconfig-dev fontconfig libpng-dev
+  libelf-dev libsimpleini-dev libxml2-dev libfontconfig-dev libfreetype-dev fontconfig libpng-dev
   fonts-dejavu-core xdg-utils
   fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-liberation2 fonts-wqy-zenhei
   xvfb xdotool xclip x11-utils

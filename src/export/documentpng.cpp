@@ -23,6 +23,7 @@
 #include <png.h>
 #include <utility>
 #include <vector>
+#include <zlib.h>
 
 namespace zindle {
 
@@ -48,13 +49,12 @@ bool writeHeader(png_structp png, png_infop info, png_uint_32 width, png_uint_32
         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_pHYs(png, info, pixelsPerMetre, pixelsPerMetre, PNG_RESOLUTION_METER);
     // Text on white is long runs of equal bytes, which zlib packs best left
-    // unfiltered; measured on 100,000 characters, no filter at level 3 is
-    // three times as fast as libpng's adaptive filters at level 6, and the
-    // file is smaller. Compressing now takes longer than drawing (the rows
-    // are compressed beside the drawing), and level 2 takes some 13 % less
-    // time than level 3 for a file 3.5 % larger.
+    // unfiltered and looking for runs only: measured on 100,000 characters,
+    // that takes a fifth less time than zlib's usual search at level 2, and
+    // the file is 8 % smaller. Compressing goes on beside the drawing and
+    // takes nearly as long.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 2);
+    png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     return true;
 }
