@@ -6,8 +6,9 @@
 //   copy n=<N> ms=<X> bytes_rtf=<B> bytes_html=<H>
 // with X the best of three copies' wall time. Then it exports the largest
 // text to a file in each format, wrapped at 800 pixels, and prints
-//   export fmt=<F> n=<N> ms=<X> bytes=<B>
-// with X the wall time of one export, the file written in full. Then it
+//   export fmt=<F> n=<N> ms=<X> bytes=<B> files=<K>
+// with X the wall time of one export, the files written in full, and B the
+// bytes of all K files (a long PNG is written as pages). Then it
 // exports the same text as the window does, on the export's own thread, and
 // prints the longest time the main thread's event loop went without running
 // a timer of its own meanwhile (the snapshot of the text on the main thread
@@ -32,6 +33,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -96,8 +98,14 @@ void PrintExports(const QTextDocument &document, qsizetype n, const QString &onl
             std::fprintf(stderr, "%s\n", qPrintable(error));
             continue;
         }
-        std::printf("export fmt=%s n=%lld ms=%.1f bytes=%lld\n", qPrintable(name),
-            static_cast<long long>(n), ms, static_cast<long long>(QFileInfo(path).size()));
+        const QFileInfoList files
+            = QDir(folder.path()).entryInfoList({ u"*."_s + name }, QDir::Files);
+        qint64 bytes = 0;
+        for (const QFileInfo &file : files)
+            bytes += file.size();
+        std::printf("export fmt=%s n=%lld ms=%.1f bytes=%lld files=%lld\n", qPrintable(name),
+            static_cast<long long>(n), ms, static_cast<long long>(bytes),
+            static_cast<long long>(files.size()));
         std::fflush(stdout);
     }
 }
