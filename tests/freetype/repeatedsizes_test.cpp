@@ -3,17 +3,16 @@
 // size at which Qt draws outlines is drawn once with FreeType answering every
 // request and once with the repeated ones skipped.
 #include "repeatedsizes.h"
-#include "styleddocument.h"
+#include "turnsofsizes.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
-#include <QPainter>
-#include <QTextDocument>
-#include <QThread>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -21,63 +20,7 @@ namespace zindle {
 
 namespace {
 
-struct TFacesRow
-{
-    const char *name;
-    QStringList families;
-    QString word;
-};
-
-void PrintTo(const TFacesRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-// Points over 24 are over 64 device pixels at twice the screen's density:
-// those glyphs are drawn as outlines, the others from Qt's glyph cache.
-constexpr double kPoints[] = { 9, 30, 14, 48, 11, 72, 25 };
-
-std::unique_ptr<QTextDocument> turnsOfFacesAndSizes(const TFacesRow &row)
-{
-    std::vector<test::TPiece> pieces;
-    int turn = 0;
-    for (int repeat = 0; repeat < 6; ++repeat) {
-        for (const QChar character : row.word) {
-            const QString family = row.families.at(turn % row.families.size());
-            const double points = kPoints[turn % std::size(kPoints)];
-            pieces.push_back({ QString(character), family, points });
-            ++turn;
-        }
-        pieces.push_back({ u" "_s, {}, 0 });
-    }
-    return test::styledDocument(pieces);
-}
-
-QImage drawn(const TFacesRow &row)
-{
-    const auto document = turnsOfFacesAndSizes(row);
-    document->setTextWidth(600);
-    const QSizeF size = document->size();
-    QImage image(qCeil(size.width() * 2), qCeil(size.height() * 2), QImage::Format_RGB32);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    document->drawContents(&painter);
-    return image;
-}
-
-// Qt keeps its font engines and FreeType faces per thread: on a thread of
-// its own, a drawing starts with no face loaded and no glyph cached, so that
-// two drawings load the same glyphs in the same order.
-QImage drawnOnAThreadOfItsOwn(const TFacesRow &row)
-{
-    QImage image;
-    std::unique_ptr<QThread> thread(QThread::create([&] { image = drawn(row); }));
-    thread->start();
-    thread->wait();
-    return image;
-}
+using test::TFacesRow;
 
 class RepeatedSizes : public testing::TestWithParam<TFacesRow>
 {
@@ -97,10 +40,10 @@ protected:
 TEST_P(RepeatedSizes, SkippingThemDrawsTheSamePixels)
 {
     setRepeatedSizeRequestsSkipped(false);
-    const QImage answered = drawnOnAThreadOfItsOwn(GetParam());
+    const QImage answered = test::drawnTurnsOnAThreadOfItsOwn(GetParam());
     setRepeatedSizeRequestsSkipped(true);
     const qint64 skippedBefore = skippedSizeRequests();
-    const QImage skipped = drawnOnAThreadOfItsOwn(GetParam());
+    const QImage skipped = test::drawnTurnsOnAThreadOfItsOwn(GetParam());
 
     EXPECT_GT(skippedSizeRequests(), skippedBefore) << "no request was repeated";
     ASSERT_FALSE(answered.isNull());
@@ -108,9 +51,7 @@ TEST_P(RepeatedSizes, SkippingThemDrawsTheSamePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, RepeatedSizes,
-    testing::Values(TFacesRow { "HintedTrueType",
-                        { u"DejaVu Sans"_s, u"DejaVu Serif"_s, u"DejaVu Sans Mono"_s },
-                        u"Hamburgefonstiv ÅÉß 0123"_s },
+    testing::Values(test::hintedTrueTypeFaces(),
         TFacesRow { "LiberationAndNoto",
             { u"Liberation Serif"_s, u"Liberation Sans"_s, u"Noto Sans"_s, u"Noto Serif"_s },
             u"Quizdeltagerne spiste jordbær"_s },
@@ -119,6 +60,46 @@ INSTANTIATE_TEST_SUITE_P(Faces, RepeatedSizes,
         TFacesRow { "ColourBitmapsBetween", { u"DejaVu Serif"_s, u"Noto Color Emoji"_s },
             u"a\u2764b\u263Ac\u2615d"_s }),
     [](const testing::TestParamInfo<TFacesRow> &info) { return info.param.name; });
+
+// The program that draws the hinted faces' turns into a PNG named by its one
+// argument, in a process of its own, and prints "skipped=N".
+std::pair<QImage, qint64> drawnByAProgram(const QString &path, bool everyRequest)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromLatin1(kEverySizeRequestVariable));
+    if (everyRequest)
+        environment.insert(QString::fromLatin1(kEverySizeRequestVariable), u"1"_s);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZINDLE_DRAWTURNS_PROGRAM), { path });
+    if (!program.waitForFinished(120000) || program.exitCode() != 0) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    const QByteArray output = program.readAllStandardOutput().trimmed();
+    if (!output.startsWith("skipped="))
+        return {};
+    return { QImage(path), output.mid(8).toLongLong() };
+}
+
+TEST(EverySizeRequestVariable, SendsEveryRequestToFreeTypeAndDrawsTheSamePixels)
+{
+    if (!repeatedSizeRequestsSkippable())
+        GTEST_SKIP() << "this FreeType, or the environment, has every request answered";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    const auto [skippedImage, skipped] = drawnByAProgram(folder.filePath(u"skipped.png"_s), false);
+    const auto [answeredImage, answered]
+        = drawnByAProgram(folder.filePath(u"answered.png"_s), true);
+
+    ASSERT_FALSE(skippedImage.isNull());
+    ASSERT_FALSE(answeredImage.isNull());
+    EXPECT_GT(skipped, 0) << "no request was repeated";
+    EXPECT_EQ(answered, 0) << "the variable left the skipping on";
+    EXPECT_EQ(skippedImage, answeredImage);
+}
 
 } // namespace
 
