@@ -241,6 +241,7 @@ struct TSamePixelsRow
     const char *name;
     std::unique_ptr<QTextDocument> (*document)();
     qreal widthPx;
+    bool coloured; // a pixel of the picture has colour
 };
 
 void PrintTo(const TSamePixelsRow &row, std::ostream *out)
@@ -373,12 +374,28 @@ TEST_P(SamePixels, PdfDrawsAndGivesBackWhatQtsOwnDoes)
     EXPECT_EQ(*text, *ownText);
 }
 
+// Text on white is nearly always grey, and a grey picture is written with
+// one byte a pixel: the PNG header's colour type says which was written.
+TEST_P(SamePixels, PngIsGreyUnlessAPixelHasColour)
+{
+    constexpr char kGrey = 0;
+    constexpr char kRgb = 2;
+    const QByteArray png
+        = documentBytes(*GetParam().document(), TExportFormat::Png, GetParam().widthPx);
+    // The signature (8 bytes), IHDR's length and type (8), width and height
+    // (8) and bit depth (1) come before the colour type.
+    constexpr qsizetype kColourType = 25;
+    ASSERT_GT(png.size(), kColourType);
+    ASSERT_EQ(png.mid(12, 4), "IHDR");
+    EXPECT_EQ(png.at(kColourType), GetParam().coloured ? kRgb : kGrey);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, SamePixels,
-    testing::Values(TSamePixelsRow { "LargeAndSmallLetters", largeAndSmallLetters, kWidth },
-        TSamePixelsRow { "OneLongWord", oneLongWord, kWidth },
-        TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth },
-        TSamePixelsRow { "PagesOfWords", pagesOfWords, kWidth },
-        TSamePixelsRow { "ColourAfterGreyBands", colourAfterGreyBands, kWidth }),
+    testing::Values(TSamePixelsRow { "LargeAndSmallLetters", largeAndSmallLetters, kWidth, false },
+        TSamePixelsRow { "OneLongWord", oneLongWord, kWidth, false },
+        TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth, true },
+        TSamePixelsRow { "PagesOfWords", pagesOfWords, kWidth, false },
+        TSamePixelsRow { "ColourAfterGreyBands", colourAfterGreyBands, kWidth, true }),
     [](const testing::TestParamInfo<TSamePixelsRow> &info) { return info.param.name; });
 
 } // namespace
