@@ -8,7 +8,8 @@
 # Usage: scripts/windows/toolchain.sh [--print-root | --check]
 #   --print-root  print the cache folder and exit
 #   --check       exit 0 when the toolchain is ready (cached or unpackable), 1 otherwise; installs nothing
-# Environment: ZINDLE_MINGW_ROOT (cache folder), ZINDLE_MINGW_TARBALL (prebuilt copy), JOBS (default 2).
+# Environment: ZINDLE_MINGW_ROOT (cache folder), ZINDLE_MINGW_TARBALL (prebuilt copy), JOBS (default 2),
+#   ZINDLE_MINGW_BUILD_MISSING (set: build the parts a prebuilt copy lacks instead of asking for a new copy).
 # Qt remembers the folder it was installed into, so the cache folder is fixed: unpack a copy at the same path.
 set -euo pipefail
 
@@ -95,7 +96,20 @@ if [ ! -e "$stamp" ] && [ -e "$tarball" ]; then
     log "toolchain ready in $root"
     exit 0
   fi
-  log "the prebuilt copy lacks parts; building them"
+  # A part added to this script since the copy was made: building it here
+  # would take long and leave every other machine without it, so the copy
+  # is refreshed instead.
+  lacking=()
+  for part in "${parts[@]}"; do
+    [ -e "$root/stamp-$part" ] || lacking+=("$part")
+  done
+  if [ -z "${ZINDLE_MINGW_BUILD_MISSING:-}" ]; then
+    echo "The prebuilt toolchain $tarball lacks: ${lacking[*]}." >&2
+    echo "Build them once with ZINDLE_MINGW_BUILD_MISSING=1 $0, then refresh the copy with the tar" >&2
+    echo "command it prints at the end." >&2
+    exit 1
+  fi
+  log "the prebuilt copy lacks ${lacking[*]}; building them"
 fi
 
 mkdir -p "$root/src" "$root/build" "$prefix"
