@@ -63,6 +63,11 @@ void writeStyledText(const TStyleOptions &options)
     QTextOption wrapping = document->defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(wrapping);
+    // RTF and HTML are written from the characters and their formats alone.
+    // Qt lays out no document whose page has no size, so the text is never
+    // shaped, which would cost far more than the styling itself.
+    if (!isDrawnFormat(format))
+        document->setPageSize(QSizeF(0, 0));
     styleDocument(document.get(), text, job);
 
     // The same pages as the window's Export... writes.

@@ -131,7 +131,7 @@ TExportOutcome exportDocumentFiles(std::unique_ptr<QTextDocument> copy, TExportF
     // The text needs no layout for the clipboard's formats.
     if (format == TExportFormat::Pdf)
         wrapOnPdfPages(*copy, widthPx);
-    else if (format == TExportFormat::Png || format == TExportFormat::Svg)
+    else if (isDrawnFormat(format))
         wrapAt(*copy, widthPx);
     // The bytes are made before any file is touched: a failure to make them
     // leaves no trace on disk.

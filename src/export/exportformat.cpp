@@ -50,6 +50,20 @@ std::optional<TExportFormat> exportFormatOfPath(const QString &path)
     return std::nullopt;
 }
 
+bool isDrawnFormat(TExportFormat format)
+{
+    switch (format) {
+    case TExportFormat::Pdf:
+    case TExportFormat::Png:
+    case TExportFormat::Svg:
+        return true;
+    case TExportFormat::Rtf:
+    case TExportFormat::Html:
+        return false;
+    }
+    return false;
+}
+
 QString exportFormatExtension(TExportFormat format)
 {
     for (const TFormatRow &row : kFormats) {

@@ -13,6 +13,10 @@ enum class TExportFormat { Pdf, Png, Svg, Rtf, Html };
 // .png .svg .rtf .html .htm); none for any other.
 std::optional<TExportFormat> exportFormatOfPath(const QString &path);
 
+// Whether the format is a drawing of the laid-out text (PDF, PNG, SVG)
+// rather than the text and its formats (RTF, HTML).
+bool isDrawnFormat(TExportFormat format);
+
 // The usual extension of a format, without the dot ("pdf", "html").
 QString exportFormatExtension(TExportFormat format);
 
