@@ -304,9 +304,11 @@ void applyFontAttributes(
         return;
     // HTML's seven sizes, 3 being the normal one; "+1" and "-1" count from it.
     bool ok = false;
-    const int number = size.toInt(&ok);
+    const int given = size.toInt(&ok);
     if (!ok)
         return;
+    // Bounded before the step is counted: "+2147483647" would overflow it.
+    const int number = std::clamp(given, -7, 7);
     const bool relative = size.front() == u'+' || size.front() == u'-';
     const int step = std::clamp(relative ? 3 + number : number, 1, 7);
     setSize(style, kSizeKeywords.at(size_t(step)).second * editorPoints);

@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
             u"<font size=\"-1\">y</font>"_s,
             { { u"x"_s, kMono + QStringList { u"monospace"_s }, 15 },
                 { u"y"_s, {}, 10 * 8.0 / 9 } } },
+        PastedHtmlRow { "FontSizesAtTheEndsOfTheNumbersStayWithinTheSeven",
+            u"<font size=\"+2147483647\">a</font><font size=\"-2147483648\">b</font>"
+            u"<font size=\"2147483647\">c</font><font size=\"-2147483647\">d</font>"
+            u"<font size=\"+7\">e</font>"_s,
+            { { u"a"_s, {}, 30 }, { u"b"_s, {}, 7.5 }, { u"c"_s, {}, 30 }, { u"d"_s, {}, 7.5 },
+                { u"e"_s, {}, 30 } } },
         PastedHtmlRow { "CssSizesAreReadInPoints",
             u"<span style=\"font-size:16px\">p</span><span style=\"font-size:1in\">i</span>"
             u"<div style=\"font-size:20pt\"><span style=\"font-size:0.5em\">e</span>"
