@@ -175,10 +175,17 @@ std::optional<TReplaceFailure> findTarget(
     const QString &path, TLinkReach reach, TTarget &target, TFolder &folder)
 {
     target = TTarget { QFileInfo(path).absoluteFilePath(), QString(), std::nullopt };
+    struct stat status;
+    // A name that ends in a separator ("out/") names no entry in a folder:
+    // only a folder there could answer to it.
+    if (fileNameOf(target.path).isEmpty()) {
+        if (::stat(encoded(path).constData(), &status) == 0)
+            return refusal(described(QString(), kindOf(status.st_mode)));
+        return std::nullopt;
+    }
     // A folder that cannot be opened: the write says why.
     if (folder.open(QFileInfo(target.path).absolutePath()) != 0)
         return std::nullopt;
-    struct stat status;
     // Nothing there, or nothing that can be looked at: the write says why.
     if (!entryStatus(folder, fileNameOf(target.path), status))
         return std::nullopt;

@@ -306,6 +306,9 @@ const ReplaceRow kRows[] = {
     { "Folder",
         [](const TScratch &s) { return s.folder(u"out.txt"_s) ? QString() : u"no folder"_s; },
         TLinkReach::AnyFolder, u"out.txt"_s, {}, u"it is a folder"_s },
+    { "FolderNamedWithATrailingSeparator",
+        [](const TScratch &s) { return s.folder(u"out.txt"_s) ? QString() : u"no folder"_s; },
+        TLinkReach::AnyFolder, u"out.txt/"_s, {}, u"it is a folder"_s },
     { "LinkToFolder",
         [](const TScratch &s) {
             return s.link(u"out.txt"_s, u"elsewhere"_s) ? QString() : u"no link"_s;
