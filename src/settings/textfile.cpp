@@ -74,6 +74,14 @@ bool looksLikeText(QStringView text)
 
 } // namespace
 
+std::optional<QString> decodedTextFile(const QByteArray &data)
+{
+    QString text = decodedText(data);
+    if (!looksLikeText(text))
+        return std::nullopt;
+    return text;
+}
+
 QString readTextFile(const QString &fileName)
 {
     // Looking at the name first tells the user why; reading checks it again,
@@ -88,10 +96,10 @@ QString readTextFile(const QString &fileName)
     const std::optional<QByteArray> data = readRegularFile(fileName, kMaxTextFileBytes);
     if (!data)
         refuse(fileName, u"cannot be read"_s);
-    QString text = decodedText(*data);
-    if (!looksLikeText(text))
+    std::optional<QString> text = decodedTextFile(*data);
+    if (!text)
         refuse(fileName, u"is not a text file"_s);
-    return text;
+    return *text;
 }
 
 } // namespace zindle
