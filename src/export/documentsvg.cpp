@@ -2,6 +2,7 @@
 
 #include "laidoutdocument.h"
 #include "screendpi.h"
+#include "writtentext.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -34,7 +35,10 @@ QByteArray laidOutSvg(const QTextDocument &laidOut)
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     drawOnWhite(laidOut, painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    return bytes;
+    // The generator writes the drawn text as the document holds it, and XML
+    // may not hold every character a text can: the SVG's text is written
+    // text, as every other form's is.
+    return writtenText(QString::fromUtf8(bytes)).toUtf8();
 }
 
 } // namespace zindle

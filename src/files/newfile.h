@@ -1,8 +1,9 @@
 // The steps of a replacing write that speak to the system, for
 // replacefile.cpp alone: what a name stands for and whether it may be
 // replaced (the rules in replacefile.h), and the new file that takes its
-// place. newfile_posix.cpp does them with POSIX calls (lstat, realpath,
-// O_TMPFILE, fchown, rename, renameat2), newfile_windows.cpp with
+// place. newfile_posix.cpp does them with POSIX calls in the folder it holds
+// open from the name's resolving on (openat, fstatat, realpath, O_TMPFILE,
+// fchown, renameat, renameat2, unlinkat), newfile_windows.cpp with
 // CreateFileW, GetFileType, GetFileInformationByHandle, MoveFileExW and
 // ReplaceFileW. Each turns the system's errors into a TReplaceFailure in its
 // own words.

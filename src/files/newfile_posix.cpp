@@ -116,20 +116,95 @@ std::optional<TReplaceFailure> checkReplaceable(const TTarget &target, const str
     return std::nullopt;
 }
 
-// The file that path stands for, or why it may not be replaced.
-std::optional<TReplaceFailure> findTarget(const QString &path, TLinkReach reach, TTarget &target)
+// A folder held open by the write from the moment its name is resolved:
+// the new file is made, named, renamed and removed relative to it, so that
+// a folder of the path swapped for a link meanwhile neither steers the
+// write elsewhere nor hides what it left behind.
+class TFolder final
 {
-    target = TTarget { path, QString(), std::nullopt };
+public:
+    TFolder() = default;
+    ~TFolder() { close(); }
+    TFolder(const TFolder &) = delete;
+    TFolder &operator=(const TFolder &) = delete;
+
+    // Opens the folder; 0, or the error number.
+    int open(const QString &path)
+    {
+        close();
+        FPath = path;
+        FFd = ::open(encoded(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        FError = FFd >= 0 ? 0 : errno;
+        return FError;
+    }
+
+    int fd() const { return FFd; }
+    int error() const { return FError; }
+    const QString &path() const { return FPath; }
+
+private:
+    void close()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = -1;
+    }
+
+    int FFd = -1;
+    int FError = EBADF;
+    QString FPath;
+};
+
+// The name's entry in the held folder, its links not followed; false when
+// there is none or it cannot be looked at.
+bool entryStatus(const TFolder &folder, const QByteArray &name, struct stat &status)
+{
+    return folder.fd() >= 0
+        && ::fstatat(folder.fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QByteArray fileNameOf(const QString &path)
+{
+    return encoded(QFileInfo(path).fileName());
+}
+
+// The file that path stands for, or why it may not be replaced; its folder
+// is held open in folder from then on, and its status is that of the entry
+// in the held folder, so that what is checked is what is replaced.
+std::optional<TReplaceFailure> findTarget(
+    const QString &path, TLinkReach reach, TTarget &target, TFolder &folder)
+{
+    target = TTarget { QFileInfo(path).absoluteFilePath(), QString(), std::nullopt };
     struct stat status;
+    // A name that ends in a separator ("out/") names no entry in a folder:
+    // only a folder there could answer to it.
+    if (fileNameOf(target.path).isEmpty()) {
+        if (::stat(encoded(path).constData(), &status) == 0)
+            return refusal(described(QString(), kindOf(status.st_mode)));
+        return std::nullopt;
+    }
+    // A folder that cannot be opened: the write says why.
+    if (folder.open(QFileInfo(target.path).absolutePath()) != 0)
+        return std::nullopt;
     // Nothing there, or nothing that can be looked at: the write says why.
-    if (::lstat(encoded(path).constData(), &status) != 0)
+    if (!entryStatus(folder, fileNameOf(target.path), status))
         return std::nullopt;
     if (S_ISLNK(status.st_mode)) {
         if (std::optional<TReplaceFailure> failure = followLinks(path, status, reach, target))
             return failure;
-        if (::stat(encoded(target.path).constData(), &status) != 0)
+        if (folder.open(QFileInfo(target.path).absolutePath()) != 0)
             return refusal(u"it links to %1, which cannot be reached (%2)"_s.arg(
-                shownPath(target.path), systemWords(errno)));
+                shownPath(target.path), systemWords(folder.error())));
+        if (!entryStatus(folder, fileNameOf(target.path), status)) {
+            if (errno != ENOENT)
+                return refusal(u"it links to %1, which cannot be reached (%2)"_s.arg(
+                    shownPath(target.path), systemWords(errno)));
+            // Gone since its links were followed: it is made anew there.
+            return std::nullopt;
+        }
+        // Where the end of the links was, a link stands now.
+        if (S_ISLNK(status.st_mode))
+            return refusal(u"its links changed while they were followed"_s);
     }
     if (std::optional<TReplaceFailure> failure = checkReplaceable(target, status))
         return failure;
@@ -140,35 +215,39 @@ std::optional<TReplaceFailure> findTarget(const QString &path, TLinkReach reach,
 // The new content's file until it takes the final name. Unnamed while it is
 // written (O_TMPFILE), so that a kill leaves nothing behind; named beside
 // the final file only for the instant before the rename. Removed unless it
-// took the final name.
+// took the final name. Every step is taken in the held folder.
 class TTemporaryFile final
 {
 public:
-    TTemporaryFile() = default;
+    explicit TTemporaryFile(const TFolder &folder)
+        : FFolder(folder)
+    { }
     ~TTemporaryFile()
     {
         if (FFd >= 0)
             ::close(FFd);
         if (!FName.isEmpty())
-            ::unlink(FName.constData());
+            ::unlinkat(FFolder.fd(), FName.constData(), 0);
     }
     TTemporaryFile(const TTemporaryFile &) = delete;
     TTemporaryFile &operator=(const TTemporaryFile &) = delete;
 
     int fd() const { return FFd; }
 
-    // Makes the file in finalPath's folder; 0, or the error number.
-    int create(const QByteArray &finalPath)
+    // Makes the file in the folder, beside finalName; 0, or the error number.
+    int create(const QByteArray &finalName)
     {
-        const QByteArray folder = encoded(QFileInfo(QFile::decodeName(finalPath)).absolutePath());
-        FFd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (FFolder.fd() < 0)
+            return FFolder.error();
+        FFd = ::openat(FFolder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (FFd >= 0)
             return 0;
         // File systems without unnamed files get a named one at once.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return errno;
-        return nameFreshly(finalPath, [](const QByteArray &name, int &fd) {
-            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int folder = FFolder.fd();
+        return nameFreshly(finalName, [folder](const QByteArray &name, int &fd) {
+            fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             return fd >= 0;
         });
     }
@@ -194,16 +273,18 @@ public:
         return 0;
     }
 
-    // Puts every byte on disk and gives the file a name beside finalPath;
+    // Puts every byte on disk and gives the file a name beside finalName;
     // 0, or the error number.
-    int settle(const QByteArray &finalPath)
+    int settle(const QByteArray &finalName)
     {
         if (::fsync(FFd) != 0)
             return errno;
         if (FName.isEmpty()) {
             const int fd = FFd;
-            const int error = nameFreshly(
-                finalPath, [fd](const QByteArray &name, int &) { return linkUnnamed(fd, name); });
+            const int folder = FFolder.fd();
+            const int error = nameFreshly(finalName, [fd, folder](const QByteArray &name, int &) {
+                return linkUnnamed(fd, folder, name);
+            });
             if (error != 0)
                 return error;
         }
@@ -212,34 +293,34 @@ public:
         return closed != 0 ? errno : 0;
     }
 
-    // Puts the settled file in place of finalPath; 0, or the error number.
-    int rename(const QByteArray &finalPath)
+    // Puts the settled file in place of finalName; 0, or the error number.
+    int rename(const QByteArray &finalName)
     {
-        if (::rename(FName.constData(), finalPath.constData()) != 0)
+        if (::renameat(FFolder.fd(), FName.constData(), FFolder.fd(), finalName.constData()) != 0)
             return errno;
         FName.clear();
         return 0;
     }
 
-    // Swaps the settled file and the file at finalPath in one step, so that
+    // Swaps the settled file and the file at finalName in one step, so that
     // this file's name holds the earlier file until it is swapped back or
     // removed; 0, or the error number (EINVAL where the file system cannot).
-    int exchange(const QByteArray &finalPath)
+    int exchange(const QByteArray &finalName)
     {
-        if (::renameat2(
-                AT_FDCWD, FName.constData(), AT_FDCWD, finalPath.constData(), RENAME_EXCHANGE)
+        if (::renameat2(FFolder.fd(), FName.constData(), FFolder.fd(), finalName.constData(),
+                RENAME_EXCHANGE)
             != 0)
             return errno;
         return 0;
     }
 
 private:
-    // Tries names beside finalPath until make() takes one that was free.
-    template<typename Make> int nameFreshly(const QByteArray &finalPath, Make make)
+    // Tries names beside finalName until make() takes one that was free.
+    template<typename Make> int nameFreshly(const QByteArray &finalName, Make make)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QByteArray name
-                = finalPath + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+                = finalName + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
             int fd = FFd;
             if (make(name, fd)) {
                 FFd = fd;
@@ -254,16 +335,18 @@ private:
 
     // Gives an unnamed file a name: directly where the process may, else
     // through its entry in /proc, as Qt does for its own unnamed files.
-    static bool linkUnnamed(int fd, const QByteArray &name)
+    static bool linkUnnamed(int fd, int folder, const QByteArray &name)
     {
-        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
             return true;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
+        return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW)
             == 0;
     }
 
+    const TFolder &FFolder;
     int FFd = -1;
+    // The file's name in the folder, once it has one.
     QByteArray FName;
 };
 
@@ -322,14 +405,14 @@ class TPosixNewFile final : public TNewFile
 public:
     std::optional<TReplaceFailure> resolve(const QString &path, TLinkReach reach) override
     {
-        return findTarget(path, reach, FTarget);
+        return findTarget(path, reach, FTarget, FFolder);
     }
 
     std::optional<TReplaceFailure> write(const QByteArray &bytes) override
     {
-        FFinalPath = encoded(QFileInfo(FTarget.path).absoluteFilePath());
-        if (const int error = FFile.create(FFinalPath); error != 0)
-            return creationFailure(QFileInfo(FTarget.path).absolutePath(), error);
+        FFinalName = fileNameOf(FTarget.path);
+        if (const int error = FFile.create(FFinalName); error != 0)
+            return creationFailure(FFolder.path(), error);
         if (FTarget.status) {
             if (std::optional<TReplaceFailure> failure
                 = keepOwnerAndMode(FFile.fd(), *FTarget.status))
@@ -337,7 +420,7 @@ public:
         }
         if (const int error = FFile.writeAll(bytes); error != 0)
             return writeFailure(error);
-        if (const int error = FFile.settle(FFinalPath); error != 0)
+        if (const int error = FFile.settle(FFinalName); error != 0)
             return placingFailure(error);
         return std::nullopt;
     }
@@ -348,7 +431,7 @@ public:
     std::optional<TReplaceFailure> putInPlace(bool undo) override
     {
         if (undo && FTarget.status) {
-            const int error = FFile.exchange(FFinalPath);
+            const int error = FFile.exchange(FFinalName);
             if (error == 0) {
                 FPlaced = TPlaced::Exchanged;
                 return std::nullopt;
@@ -356,7 +439,7 @@ public:
             if (error != EINVAL && error != ENOSYS)
                 return placingFailure(error);
         }
-        if (const int error = FFile.rename(FFinalPath); error != 0)
+        if (const int error = FFile.rename(FFinalName); error != 0)
             return placingFailure(error);
         FPlaced = FTarget.status ? TPlaced::Replaced : TPlaced::Created;
         return std::nullopt;
@@ -365,17 +448,20 @@ public:
     void takeBack() override
     {
         if (FPlaced == TPlaced::Exchanged)
-            FFile.exchange(FFinalPath);
+            FFile.exchange(FFinalName);
         else if (FPlaced == TPlaced::Created)
-            ::unlink(FFinalPath.constData());
+            ::unlinkat(FFolder.fd(), FFinalName.constData(), 0);
     }
 
 private:
     enum class TPlaced { Not, Exchanged, Replaced, Created };
 
     TTarget FTarget;
-    QByteArray FFinalPath;
-    TTemporaryFile FFile;
+    // Declared before the file, which takes its steps in it and so goes
+    // first.
+    TFolder FFolder;
+    QByteArray FFinalName;
+    TTemporaryFile FFile { FFolder };
     TPlaced FPlaced = TPlaced::Not;
 };
 

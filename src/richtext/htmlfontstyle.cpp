@@ -136,11 +136,17 @@ void applySize(
     }
 }
 
+bool isQuotedFamily(QStringView item)
+{
+    item = item.trimmed();
+    return item.size() >= 2 && (item.front() == u'"' || item.front() == u'\'')
+        && item.back() == item.front();
+}
+
 QString unquotedFamily(QStringView item)
 {
     item = item.trimmed();
-    if (item.size() >= 2 && (item.front() == u'"' || item.front() == u'\'')
-        && item.back() == item.front()) {
+    if (isQuotedFamily(item)) {
         QString name;
         const QStringView inner = item.sliced(1, item.size() - 2);
         for (qsizetype i = 0; i < inner.size(); ++i) {
@@ -159,16 +165,21 @@ QString unquotedFamily(QStringView item)
 QStringList familyList(QStringView value)
 {
     QStringList families;
+    bool firstQuoted = false;
     for (const QStringView item : splitOutsideCssStrings(value, u',')) {
         QString name = unquotedFamily(item);
         if (name.isEmpty() || name.size() > kMaxFamilyLength)
             continue;
+        if (families.isEmpty())
+            firstQuoted = isQuotedFamily(item);
         families.append(std::move(name));
         if (families.size() == kMaxFamilies)
             break;
     }
+    // A keyword only when it is not quoted: 'inherit' is a family's name.
     static const QStringList kWideKeywords { u"inherit"_s, u"initial"_s, u"unset"_s, u"revert"_s };
-    if (families.size() == 1 && kWideKeywords.contains(families.front(), Qt::CaseInsensitive))
+    if (families.size() == 1 && !firstQuoted
+        && kWideKeywords.contains(families.front(), Qt::CaseInsensitive))
         return {};
     return families;
 }
@@ -304,9 +315,11 @@ void applyFontAttributes(
         return;
     // HTML's seven sizes, 3 being the normal one; "+1" and "-1" count from it.
     bool ok = false;
-    const int number = size.toInt(&ok);
+    const int given = size.toInt(&ok);
     if (!ok)
         return;
+    // Bounded before the step is counted: "+2147483647" would overflow it.
+    const int number = std::clamp(given, -7, 7);
     const bool relative = size.front() == u'+' || size.front() == u'-';
     const int step = std::clamp(relative ? 3 + number : number, 1, 7);
     setSize(style, kSizeKeywords.at(size_t(step)).second * editorPoints);

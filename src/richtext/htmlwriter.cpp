@@ -1,7 +1,11 @@
 #include "htmlwriter.h"
 
+#include "writtentext.h"
+
 #include <QHash>
+#include <QLocale>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +13,10 @@ namespace zindle {
 
 namespace {
 
-void appendEscaped(QString &out, QStringView text)
+// The characters HTML gives a meaning of its own, as references; in text,
+// a line separator as the line break it is. The text is written text
+// (writtentext.h).
+void appendEscaped(QString &out, QStringView text, bool inAttribute)
 {
     for (const QChar c : text) {
         switch (c.unicode()) {
@@ -26,7 +33,7 @@ void appendEscaped(QString &out, QStringView text)
             out.append(u"&quot;"_s);
             break;
         case QChar::LineSeparator:
-            out.append(u"<br>"_s);
+            out.append(inAttribute ? QString(c) : u"<br>"_s);
             break;
         default:
             out.append(c);
@@ -40,7 +47,7 @@ QString cssFamily(const QString &family)
     QString quoted = family;
     quoted.replace(u'\\', u"\\\\"_s).replace(u'\'', u"\\'"_s);
     QString out;
-    appendEscaped(out, quoted);
+    appendEscaped(out, writtenText(quoted), /*inAttribute=*/true);
     return u'\'' + out + u'\'';
 }
 
@@ -55,7 +62,8 @@ public:
         if (found == FTags.cend()) {
             found = FTags.insert({ run.family, run.points },
                 u"<span style=\"font-family:"_s + cssFamily(run.family) + u";font-size:"_s
-                    + QString::number(run.points, 'g', 6) + u"pt\">"_s);
+                    + QString::number(run.points, 'g', QLocale::FloatingPointShortest)
+                    + u"pt\">"_s);
         }
         return *found;
     }
@@ -76,13 +84,23 @@ QString htmlFromStyledText(const TStyledText &text)
             characters += run.text.size() + 64;
     }
     out.reserve(characters + 1024);
+    std::vector<std::pair<const TStyledRun *, QString>> written;
     for (const TStyledParagraph &paragraph : text) {
         out.append(u"<p style=\"margin:0;white-space:pre-wrap\">"_s);
-        if (paragraph.empty())
-            out.append(u"<br>"_s);
+        written.clear();
         for (const TStyledRun &run : paragraph) {
-            out.append(spans.tag(run));
-            appendEscaped(out, run.text);
+            if (QString runText = writtenText(run.text); !runText.isEmpty())
+                written.emplace_back(&run, std::move(runText));
+        }
+        if (written.empty())
+            out.append(u"<br>"_s);
+        for (const auto &[run, runText] : written) {
+            out.append(spans.tag(*run));
+            appendEscaped(out, runText, /*inAttribute=*/false);
+            // A <br> that ends a paragraph makes no line of its own in a
+            // browser: a line break there takes a second one.
+            if (run == written.back().first && runText.endsWith(QChar::LineSeparator))
+                out.append(u"<br>"_s);
             out.append(u"</span>"_s);
         }
         out.append(u"</p>"_s);

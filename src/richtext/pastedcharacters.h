@@ -21,7 +21,11 @@ bool appendPastedCharacters(QString &out, QStringView text);
 
 // Leaves out of text the code points of each character past
 // kMaxCharacterCodePoints, and shortens the runs that cover it to match
-// (dropping a run left empty). True when something was left out.
+// (dropping a run left empty), so that no character of the text is longer
+// than the bound: what is kept of a character is cut where it does not join
+// the character after it (a kept part ending in a zero-width joiner, a
+// prepended mark or a Hangul leading consonant would). True when something
+// was left out.
 bool boundCharacterLengths(QString &text, std::vector<TPastedRun> &runs);
 
 } // namespace zindle

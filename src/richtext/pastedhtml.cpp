@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>
 #include <memory>
@@ -51,9 +53,19 @@ TElementKind elementKind(const QString &tag)
     return TElementKind::Inline;
 }
 
+// The parser's UTF-8 as text. QString::fromUtf8() would drop a U+FEFF at
+// the start, taking it for a byte order mark; but the parser hands the text
+// over in pieces, and one there is a character of the text.
+QString fromXml(const xmlChar *text, qsizetype length)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(reinterpret_cast<const char *>(text), length));
+}
+
 QString fromXml(const xmlChar *text)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(text));
+    return fromXml(text, qsizetype(qstrlen(reinterpret_cast<const char *>(text))));
 }
 
 // An element's name as the parser gave it and in lower case, and what its
@@ -131,7 +143,7 @@ public:
                 FPendingSeparator = u'\t';
             break;
         case TElementKind::LineBreak:
-            ++FPendingLineBreaks;
+            holdLineBreak(formatOf(FStyles.back()));
             FPendingSeparator = QChar();
             break;
         case TElementKind::Inline:
@@ -170,7 +182,7 @@ public:
         if (hidden() || FPasted.leftOut.end)
             return;
         const THtmlFontStyle &style = FStyles.back();
-        const TPastedFormat format { style.families, style.sizeGiven ? style.points : 0 };
+        const TPastedFormat format = formatOf(style);
         for (qsizetype i = 0; i < text.size();) {
             if (isHtmlSpace(text[i])) {
                 whiteSpace(
@@ -310,7 +322,7 @@ private:
             return;
         }
         // A collapsed space stands only between two pieces of a line's text.
-        if (FLineHasContent && FPendingLineBreaks == 0 && FPendingSeparator.isNull()) {
+        if (FLineHasContent && FPendingLineBreaks.empty() && FPendingSeparator.isNull()) {
             FPendingSeparator = u' ';
             FSeparatorFormat = format;
         }
@@ -320,10 +332,11 @@ private:
     // stood in this one.
     void boundary()
     {
-        if (FPendingLineBreaks > 0) {
+        if (!FPendingLineBreaks.empty()) {
             // A <br> that ends a block makes no line of its own, but a block
             // holding only one is an empty line.
-            FPendingLineBreaks -= 1;
+            if (--FPendingLineBreaks.back().count == 0)
+                FPendingLineBreaks.pop_back();
             startContent(FSeparatorFormat);
         }
         FPendingSeparator = QChar();
@@ -340,14 +353,31 @@ private:
             FNeedParagraph = false;
             put(QString(QChar::ParagraphSeparator), format);
         }
-        for (; FPendingLineBreaks > 0; --FPendingLineBreaks)
-            put(QString(QChar::LineSeparator), format);
+        // Each line break in the face of the element it stands in.
+        for (const TLineBreaks &breaks : FPendingLineBreaks) {
+            put(QString(std::min(breaks.count, kMaxPastedCharacters), QChar::LineSeparator),
+                breaks.format);
+        }
+        FPendingLineBreaks.clear();
         if (!FPendingSeparator.isNull()) {
             const QChar separator = FPendingSeparator;
             FPendingSeparator = QChar();
             put(QString(separator), FSeparatorFormat);
         }
         FParagraphHasContent = true;
+    }
+
+    static TPastedFormat formatOf(const THtmlFontStyle &style)
+    {
+        return { style.families, style.sizeGiven ? style.points : 0 };
+    }
+
+    void holdLineBreak(const TPastedFormat &format)
+    {
+        if (!FPendingLineBreaks.empty() && FPendingLineBreaks.back().format == format)
+            ++FPendingLineBreaks.back().count;
+        else
+            FPendingLineBreaks.push_back({ format, 1 });
     }
 
     void append(QStringView text, const TPastedFormat &format)
@@ -395,7 +425,13 @@ private:
     bool FNeedParagraph = false;
     bool FParagraphHasContent = false;
     bool FLineHasContent = false;
-    int FPendingLineBreaks = 0;
+    // Line breaks held until text follows them, by their faces in order.
+    struct TLineBreaks
+    {
+        TPastedFormat format;
+        qsizetype count = 0;
+    };
+    std::vector<TLineBreaks> FPendingLineBreaks;
     QChar FPendingSeparator;
     TPastedFormat FSeparatorFormat;
 };
@@ -403,11 +439,6 @@ private:
 TPastedHtmlReader *readerOf(void *context)
 {
     return static_cast<TPastedHtmlReader *>(context);
-}
-
-QString utf8Text(const xmlChar *text, int length)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(text), length);
 }
 
 void onStartElement(void *context, const xmlChar *name, const xmlChar **attributes)
@@ -422,7 +453,7 @@ void onEndElement(void *context, const xmlChar *name)
 
 void onCharacters(void *context, const xmlChar *text, int length)
 {
-    readerOf(context)->characters(utf8Text(text, length));
+    readerOf(context)->characters(fromXml(text, length));
 }
 
 // The parser's complaints about broken HTML are of no use to a paste, which

@@ -1,5 +1,7 @@
 #include "plaintextwriter.h"
 
+#include "writtentext.h"
+
 namespace zindle {
 
 QString plainTextFromStyledText(const TStyledText &text)
@@ -14,7 +16,7 @@ QString plainTextFromStyledText(const TStyledText &text)
             out.append(run.text);
     }
     out.replace(QChar::LineSeparator, u'\n');
-    return out;
+    return writtenText(out);
 }
 
 } // namespace zindle

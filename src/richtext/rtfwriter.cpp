@@ -1,5 +1,7 @@
 #include "rtfwriter.h"
 
+#include "writtentext.h"
+
 #include <QHash>
 #include <charconv>
 #include <cmath>
@@ -16,11 +18,12 @@ void appendNumber(QByteArray &out, qint64 number)
     out.append(digits, result.ptr - digits);
 }
 
-// Text with RTF's three special characters escaped and everything outside
-// printable ASCII as \uN? (N a signed 16-bit number, as RTF wants it).
-void appendText(QByteArray &out, QStringView text)
+// The written text (writtentext.h) with RTF's three special characters
+// escaped and everything outside printable ASCII as \uN? (N a signed 16-bit
+// number, as RTF wants it).
+void appendText(QByteArray &out, const QString &text)
 {
-    for (const QChar c : text) {
+    for (const QChar c : writtenText(text)) {
         const char16_t unit = c.unicode();
         if (unit == u'\\' || unit == u'{' || unit == u'}') {
             out.append('\\');

@@ -28,13 +28,30 @@ std::optional<QString> decoded(QStringConverter::Encoding encoding, const QByteA
     return text;
 }
 
+// Qt's UTF-16 and UTF-32 decoders pass a surrogate that has no partner
+// through (and a UTF-32 value past the last code point comes out as a pair
+// of them): such a unit is no character, and reads as U+FFFD as a bad byte
+// of UTF-8 does.
+void replaceLoneSurrogates(QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+}
+
 QString decodedText(const QByteArray &data)
 {
     // A byte order mark names its encoding; the decoder drops the mark.
     if (const std::optional<QStringConverter::Encoding> marked
         = QStringConverter::encodingForData(data)) {
-        if (std::optional<QString> text = decoded(*marked, data))
+        if (std::optional<QString> text = decoded(*marked, data)) {
+            replaceLoneSurrogates(*text);
             return *text;
+        }
     }
     if (std::optional<QString> text = decoded(QStringConverter::Utf8, data))
         return *text;
@@ -57,6 +74,14 @@ bool looksLikeText(QStringView text)
 
 } // namespace
 
+std::optional<QString> decodedTextFile(const QByteArray &data)
+{
+    QString text = decodedText(data);
+    if (!looksLikeText(text))
+        return std::nullopt;
+    return text;
+}
+
 QString readTextFile(const QString &fileName)
 {
     // Looking at the name first tells the user why; reading checks it again,
@@ -71,10 +96,10 @@ QString readTextFile(const QString &fileName)
     const std::optional<QByteArray> data = readRegularFile(fileName, kMaxTextFileBytes);
     if (!data)
         refuse(fileName, u"cannot be read"_s);
-    QString text = decodedText(*data);
-    if (!looksLikeText(text))
+    std::optional<QString> text = decodedTextFile(*data);
+    if (!text)
         refuse(fileName, u"is not a text file"_s);
-    return text;
+    return *text;
 }
 
 } // namespace zindle

@@ -1,7 +1,9 @@
 // Reading a text file the user hands over (a file dropped on the editor).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace zindle {
@@ -25,5 +27,9 @@ public:
 // a file larger than kMaxTextFileBytes, and one that holds control characters
 // no text has (a picture, a program). Throws ETextFileError.
 QString readTextFile(const QString &fileName);
+
+// The text of a file's content, decoded as readTextFile() decodes it;
+// nothing when it holds control characters no text has.
+std::optional<QString> decodedTextFile(const QByteArray &data);
 
 } // namespace zindle

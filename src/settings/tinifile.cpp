@@ -79,6 +79,27 @@ std::string_view withoutQuotes(std::string_view value)
     return value;
 }
 
+bool isIniBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The value as it is stored so that reading gives it back: the reader trims
+// blanks around a value and drops a pair of quotes around it, so a value that
+// would lose either is stored in one more pair of double quotes. Every other
+// value, a real font's name among them, is stored just as it is.
+QString storedForm(const QString &value)
+{
+    if (value.isEmpty())
+        return value;
+    const bool blankAtEdge = isIniBlank(value.front()) || isIniBlank(value.back());
+    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front();
+    if (blankAtEdge || quoted)
+        return u'"' + value + u'"';
+    return value;
+}
+
 } // namespace
 
 TIniFile::TIniFile(const QString &fileName)
@@ -140,6 +161,7 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     // A line break would end the value early and start a line of its own.
     QString line = value;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
+    line = storedForm(line);
     FStore->SetValue(toStore(section).c_str(), toStore(key).c_str(), toStore(line).c_str(), nullptr,
         /*a_bForceReplace=*/true);
 }

@@ -42,6 +42,9 @@ public:
     QStringList ReadSection(const QString &section) const;
 
     void WriteInteger(const QString &section, const QString &key, int value);
+    // Stores the value so that ReadString() gives it back: one with blanks
+    // at an edge, or standing in a pair of quotes, is stored quoted once
+    // more; any other value is stored just as it is.
     void WriteString(const QString &section, const QString &key, const QString &value);
     // Forgets every section and key, so that the next UpdateFile() writes a
     // file holding only what was written after.

@@ -4,6 +4,7 @@
 #include "documentpdf.h"
 #include "documentpng.h"
 #include "laidoutdocument.h"
+#include "pastedhtml.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -220,6 +222,42 @@ TEST_F(DocumentExport, RtfAndHtmlAreTheClipboardFormsOfTheWholeText)
     const std::unique_ptr<QMimeData> clipboard(clipboardFormsFromSelection(selection(*document)));
     EXPECT_EQ(fileBytes(exported(TExportFormat::Rtf, u"a.rtf"_s)), clipboard->data(u"text/rtf"_s));
     EXPECT_EQ(fileBytes(exported(TExportFormat::Html, u"a.html"_s)), clipboard->html().toUtf8());
+}
+
+// Control characters no reader shows (a NUL among them) are left out of
+// every written form alike, and the SVG stays well-formed XML for xmllint.
+TEST_F(DocumentExport, LeavesControlCharactersOutOfEveryWrittenForm)
+{
+    QString text = u"a"_s;
+    for (const char16_t control : { 0x00, 0x01, 0x08, 0x1B, 0x1F })
+        text += QChar(control) + u"b"_s;
+    document = styledDocument({ { text + u"\tc"_s, u"DejaVu Sans"_s, 12 } });
+    const QString written = u"abbbbb\tc"_s;
+
+    const QString svgPath = exported(TExportFormat::Svg, u"a.svg"_s);
+    EXPECT_TRUE(toolOutput(u"xmllint"_s, { u"--noout"_s, svgPath }))
+        << "xmllint finds the SVG not well-formed";
+    QXmlStreamReader reader(fileBytes(svgPath));
+    QString svgText;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"text")
+            svgText += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(withoutSpaces(svgText), withoutSpaces(written));
+
+    const QByteArray html = fileBytes(exported(TExportFormat::Html, u"a.html"_s));
+    EXPECT_EQ(readPastedHtml(QString::fromUtf8(html), 10).text, written);
+    const QByteArray rtf = fileBytes(exported(TExportFormat::Rtf, u"a.rtf"_s));
+    EXPECT_TRUE(rtf.contains(" abbbbb\\tab c}")) << rtf.constData();
+    const std::unique_ptr<QMimeData> clipboard(clipboardFormsFromSelection(selection(*document)));
+    EXPECT_EQ(clipboard->text(), written);
+    for (const QByteArray &bytes : { html, rtf, clipboard->text().toUtf8() }) {
+        EXPECT_FALSE(std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        })) << bytes.constData();
+    }
 }
 
 TEST_F(DocumentExport, LeavesTheDocumentAsItWas)

@@ -8,13 +8,18 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <atomic>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <stdio.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -301,6 +306,9 @@ const ReplaceRow kRows[] = {
     { "Folder",
         [](const TScratch &s) { return s.folder(u"out.txt"_s) ? QString() : u"no folder"_s; },
         TLinkReach::AnyFolder, u"out.txt"_s, {}, u"it is a folder"_s },
+    { "FolderNamedWithATrailingSeparator",
+        [](const TScratch &s) { return s.folder(u"out.txt"_s) ? QString() : u"no folder"_s; },
+        TLinkReach::AnyFolder, u"out.txt/"_s, {}, u"it is a folder"_s },
     { "LinkToFolder",
         [](const TScratch &s) {
             return s.link(u"out.txt"_s, u"elsewhere"_s) ? QString() : u"no link"_s;
@@ -330,6 +338,144 @@ const ReplaceRow kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Names, ReplaceFileTest, testing::ValuesIn(kRows),
     [](const testing::TestParamInfo<ReplaceRow> &info) { return info.param.name; });
+
+// The names of a folder's entries other than "." and "..", read through a
+// descriptor, so that where the folder's name leads meanwhile does not
+// matter.
+QStringList entriesOf(int folder)
+{
+    QStringList names;
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return { u"(cannot be read)"_s };
+    DIR *dir = ::fdopendir(fd);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name = entry->d_name;
+        if (name != "." && name != "..")
+            names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+QByteArray contentAt(int folder, const char *name)
+{
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QFile file;
+    QByteArray content;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        content = file.readAll();
+    return content;
+}
+
+// A folder of the output path swapped for a link to another folder, and
+// back, again and again while the writes run: each write lands whole in the
+// folder its name led to when it began, or fails, and none leaves its
+// temporary file behind.
+TEST(ReplaceFileRace, FolderSwappedForALinkDuringTheWrites)
+{
+    QTemporaryDir base;
+    const QString swapped = base.filePath(u"swapped"_s);
+    const QString link = base.filePath(u"link"_s);
+    const QString other = base.filePath(u"other"_s);
+    ASSERT_TRUE(QDir().mkpath(swapped) && QDir().mkpath(other));
+    ASSERT_TRUE(QFile::link(other, link));
+    const int swappedFd = ::open(encoded(swapped).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int otherFd = ::open(encoded(other).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(swappedFd, 0);
+    ASSERT_GE(otherFd, 0);
+
+    std::atomic<bool> writing { true };
+    std::atomic<int> swaps { 0 };
+    std::thread swapper([&] {
+        // The folder and the link change places in one step, so the name
+        // always stands for one of the two folders.
+        constexpr int kMostSwaps = 5'000'000;
+        for (int i = 0; i < kMostSwaps && writing; ++i) {
+            if (::renameat2(AT_FDCWD, encoded(swapped).constData(), AT_FDCWD,
+                    encoded(link).constData(), RENAME_EXCHANGE)
+                != 0)
+                break;
+            ++swaps;
+        }
+    });
+    constexpr int kWrites = 300;
+    int failed = 0;
+    for (int i = 0; i < kWrites; ++i) {
+        const QByteArray content = "write " + QByteArray::number(i) + '\n';
+        const std::optional<TReplaceFailure> failure
+            = replaceFile(swapped + u"/out.rtf"_s, content, TLinkReach::AnyFolder);
+        if (failure) {
+            ++failed;
+            continue;
+        }
+        EXPECT_TRUE(
+            contentAt(swappedFd, "out.rtf") == content || contentAt(otherFd, "out.rtf") == content)
+            << "write " << i << " is in neither folder";
+    }
+    writing = false;
+    swapper.join();
+    EXPECT_GT(swaps.load(), 0);
+    EXPECT_LT(failed, kWrites);
+    for (const int folder : { swappedFd, otherFd }) {
+        const QStringList left = entriesOf(folder);
+        EXPECT_TRUE(left.isEmpty() || left == QStringList { u"out.rtf"_s })
+            << left.join(u", "_s).toStdString();
+    }
+    ::close(swappedFd);
+    ::close(otherFd);
+}
+
+// The end of a name's links swapped, again and again, for a link to a file
+// with two names: a refusal names the file found hard-linked, never the
+// regular file that stood there before.
+TEST(ReplaceFileRace, EndOfLinksSwappedForALinkToAHardLinkedFile)
+{
+    QTemporaryDir base;
+    const QString target = base.filePath(u"target"_s);
+    const QString swap = base.filePath(u"swap"_s);
+    const QString hard = base.filePath(u"hard"_s);
+    {
+        QFile file(hard);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kOld) == kOld.size());
+        QFile plain(target);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly) && plain.write(kOld) == kOld.size());
+    }
+    ASSERT_EQ(::link(encoded(hard).constData(), encoded(base.filePath(u"hard2"_s)).constData()), 0);
+    ASSERT_TRUE(QFile::link(hard, swap));
+    ASSERT_TRUE(QFile::link(target, base.filePath(u"name"_s)));
+
+    std::atomic<bool> looking { true };
+    std::thread swapper([&] {
+        constexpr int kMostSwaps = 5'000'000;
+        for (int i = 0; i < kMostSwaps && looking; ++i) {
+            if (::renameat2(AT_FDCWD, encoded(target).constData(), AT_FDCWD,
+                    encoded(swap).constData(), RENAME_EXCHANGE)
+                != 0)
+                break;
+        }
+    });
+    // The name is looked at many times over, until the hard-linked file has
+    // been found often enough. (A write would put a new file where the link
+    // stands, and so end the swapping.)
+    constexpr int kMostLooks = 200'000;
+    constexpr int kEnoughRefusals = 2'000;
+    int refusedHardLinks = 0;
+    for (int i = 0; i < kMostLooks && refusedHardLinks < kEnoughRefusals; ++i) {
+        const std::optional<TReplaceFailure> failure
+            = replaceRefusal(base.filePath(u"name"_s), TLinkReach::AnyFolder);
+        if (failure && failure->reason.contains(u"hard links"_s)) {
+            ++refusedHardLinks;
+            EXPECT_TRUE(failure->reason.contains(u"\"%1\""_s.arg(hard)))
+                << failure->reason.toStdString();
+        }
+    }
+    looking = false;
+    swapper.join();
+    EXPECT_GT(refusedHardLinks, 0);
+}
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "pastedhtml.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -117,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
             u"<font size=\"-1\">y</font>"_s,
             { { u"x"_s, kMono + QStringList { u"monospace"_s }, 15 },
                 { u"y"_s, {}, 10 * 8.0 / 9 } } },
+        PastedHtmlRow { "FontSizesAtTheEndsOfTheNumbersStayWithinTheSeven",
+            u"<font size=\"+2147483647\">a</font><font size=\"-2147483648\">b</font>"
+            u"<font size=\"2147483647\">c</font><font size=\"-2147483647\">d</font>"
+            u"<font size=\"+7\">e</font>"_s,
+            { { u"a"_s, {}, 30 }, { u"b"_s, {}, 7.5 }, { u"c"_s, {}, 30 }, { u"d"_s, {}, 7.5 },
+                { u"e"_s, {}, 30 } } },
         PastedHtmlRow { "CssSizesAreReadInPoints",
             u"<span style=\"font-size:16px\">p</span><span style=\"font-size:1in\">i</span>"
             u"<div style=\"font-size:20pt\"><span style=\"font-size:0.5em\">e</span>"
@@ -311,6 +319,68 @@ INSTANTIATE_TEST_SUITE_P(Characters, PastedCharacterTest,
         PastedCharacterRow { "HangulJamo", u"\u1100"_s.repeated(kMaxCharacterCodePoints + 8),
             u"\u1100"_s.repeated(kMaxCharacterCodePoints), true }),
     [](const testing::TestParamInfo<PastedCharacterRow> &info) { return info.param.name; });
+
+// However a kept part ends, it does not join the character after it: no
+// character of the pasted text, HTML or plain, is longer than the bound, and
+// each character given keeps a character of its own.
+struct JoiningCharacterRow
+{
+    const char *name;
+    // One character longer than the bound, whose first code points would
+    // join the next one.
+    QString character;
+};
+
+void PrintTo(const JoiningCharacterRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class JoiningCharacterTest : public testing::TestWithParam<JoiningCharacterRow>
+{
+};
+
+// The code points of each character, as the editor segments the text.
+std::vector<qsizetype> characterLengths(const QString &text)
+{
+    std::vector<qsizetype> lengths;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = finder.toNextBoundary(); end > 0;
+         start = end, end = finder.toNextBoundary())
+        lengths.push_back(QStringView(text).sliced(start, end - start).toUcs4().size());
+    return lengths;
+}
+
+TEST_P(JoiningCharacterTest, NoCharacterIsLongerThanTheBoundAfterTheCut)
+{
+    constexpr qsizetype kCharacters = 200;
+    const QString text = GetParam().character.repeated(kCharacters);
+    TLeftOut plainLeftOut;
+    const QString plain = pastedPlainText(text, &plainLeftOut);
+    const TPastedText html = readPastedHtml(u"<p>"_s + text + u"</p>"_s, kEditorPoints);
+    EXPECT_TRUE(plainLeftOut.parts);
+    EXPECT_TRUE(html.leftOut.parts);
+    EXPECT_EQ(html.text, plain);
+    for (const QString &pasted : { plain, html.text }) {
+        const std::vector<qsizetype> lengths = characterLengths(pasted);
+        EXPECT_EQ(qsizetype(lengths.size()), kCharacters);
+        EXPECT_LE(*std::max_element(lengths.begin(), lengths.end()), kMaxCharacterCodePoints);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, JoiningCharacterTest,
+    testing::Values(
+        // Emoji joined by zero-width joiners, then accents: the first 32 code
+        // points end in a joiner, which joins the next woman.
+        JoiningCharacterRow { "ZeroWidthJoinerChain",
+            kJoinedWoman.repeated(20) + u"\U0001F469"_s + kAcute.repeated(10) },
+        // Prepended marks (Arabic number signs) join whatever follows them.
+        JoiningCharacterRow { "PrependedMarks", u"\u0600"_s.repeated(40) + u"a"_s },
+        // Leading consonants join the next syllable's leading consonant.
+        JoiningCharacterRow { "HangulLeadingConsonants", u"\u1100"_s.repeated(40) + u"\u1161"_s },
+        JoiningCharacterRow { "CombiningMarks", u"a"_s + kAcute.repeated(40) },
+        JoiningCharacterRow { "MarksOfTwoUnits", u"a"_s + kAstralMark.repeated(40) }),
+    [](const testing::TestParamInfo<JoiningCharacterRow> &info) { return info.param.name; });
 
 } // namespace
 

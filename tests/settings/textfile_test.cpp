@@ -73,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(Files, TextFileTest,
             u"caf\u00e9 \u20ac \u201cquoted\u201d"_s, {} },
         TextFileRow {
             "Utf16WithByteOrderMark", fileHolding(QByteArray("\xff\xfeh\0i\0", 6)), u"hi"_s, {} },
+        TextFileRow { "Utf16LoneSurrogatesReadAsReplacementCharacters",
+            fileHolding(QByteArray("\xff\xfe"
+                                   "a\0\0\xd8"
+                                   "b\0\0\xdc<\xd8\x82\xdf\0\xd8",
+                16)),
+            u"a\uFFFDb\uFFFD\U0001F382\uFFFD"_s, {} },
+        TextFileRow { "Utf16BigEndianLoneLowSurrogate",
+            fileHolding(QByteArray("\xfe\xff\0"
+                                   "a\xdc\0",
+                6)),
+            u"a\uFFFD"_s, {} },
+        TextFileRow { "Utf32LoneSurrogate",
+            fileHolding(QByteArray("\xff\xfe\0\0"
+                                   "a\0\0\0\0\xd8\0\0"
+                                   "b\0\0\0",
+                16)),
+            u"a\uFFFDb"_s, {} },
         TextFileRow { "Empty", fileHolding({}), QString(), {} },
         TextFileRow { "Picture", fileHolding(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), {},
             u"is not a text file"_s },

@@ -108,6 +108,54 @@ TEST_F(WriteSettingsTest, ReadsBackWhatItWrote)
     EXPECT_EQ(readSettings(folder.path()), settings);
 }
 
+// A saved name reads back as it was, however often it is saved again; and a
+// name that a real font has is stored in the file just as it is.
+struct SavedNameRow
+{
+    const char *name;
+    QString fontName;
+    QByteArray line;
+};
+
+void PrintTo(const SavedNameRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class SavedNameTest : public testing::TestWithParam<SavedNameRow>
+{
+protected:
+    TSettingsFolder folder;
+};
+
+TEST_P(SavedNameTest, ReadsBackTheSameNameAfterEverySave)
+{
+    TZindleSettings settings;
+    settings.fontNames = { GetParam().fontName };
+    for (int save = 1; save <= 3; ++save) {
+        writeSettings(folder.path(), settings);
+        const QByteArray text = folder.read();
+        EXPECT_TRUE(text.contains("\nfntName0=" + GetParam().line + '\n'))
+            << "save " << save << ": " << text.toStdString();
+        settings = readSettings(folder.path());
+        EXPECT_EQ(settings.fontNames, QStringList { GetParam().fontName }) << "save " << save;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteSettings, SavedNameTest,
+    testing::Values(SavedNameRow { "Plain", u"Courier New"_s, "Courier New" },
+        SavedNameRow { "QuoteInside", u"Bob's \"Hand\""_s, "Bob's \"Hand\"" },
+        SavedNameRow { "OpeningQuoteOnly", u"\"Open"_s, "\"Open" },
+        SavedNameRow { "DifferentQuotesAtTheEnds", u"\"Mixed'"_s, "\"Mixed'" },
+        SavedNameRow { "BlanksInsideQuotes", u"\"  Spaced  \""_s, "\"\"  Spaced  \"\"" },
+        SavedNameRow { "BlanksAtTheEdges", u"  Spaced  "_s, "\"  Spaced  \"" },
+        SavedNameRow { "TabAtTheEnd", u"Tabbed\t"_s, "\"Tabbed\t\"" },
+        SavedNameRow { "QuotesInQuotes", u"\"'Arial'\""_s, "\"\"'Arial'\"\"" },
+        SavedNameRow { "SingleQuoted", u"'Arial'"_s, "\"'Arial'\"" },
+        SavedNameRow { "OnlyAPairOfQuotes", u"\"\""_s, "\"\"\"\"" },
+        SavedNameRow { "OneQuote", u"'"_s, "'" }),
+    [](const testing::TestParamInfo<SavedNameRow> &info) { return info.param.name; });
+
 TEST_F(WriteSettingsTest, CreatesMissingFolder)
 {
     const QString path = QDir(folder.path("config")).filePath(u"zindle/ZoroDad.ini"_s);
