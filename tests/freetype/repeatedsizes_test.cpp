@@ -40,10 +40,10 @@ constexpr double kPoints[] = { 9, 30, 14, 48, 11, 72, 25 };
 std::unique_ptr<QTextDocument> turnsOfFacesAndSizes(const TFacesRow &row)
 {
     std::vector<test::TPiece> pieces;
-    int turn = 0;
+    std::size_t turn = 0;
     for (int repeat = 0; repeat < 6; ++repeat) {
         for (const QChar character : row.word) {
-            const QString family = row.families.at(turn % row.families.size());
+            const QString family = row.families.at(qsizetype(turn) % row.families.size());
             const double points = kPoints[turn % std::size(kPoints)];
             pieces.push_back({ QString(character), family, points });
             ++turn;
