@@ -258,7 +258,7 @@ int main(int argc, char **argv)
     overrideSettingsFolder(settingsFolder.path());
     TfrmZindle window;
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("window: not shown\n");
         return 1;

@@ -298,7 +298,7 @@ void printWindowFigures(
     {
         TfrmZindle window;
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         if (!QTest::qWaitForWindowExposed(&window)) {
             std::printf("window: not shown\n");
             return;

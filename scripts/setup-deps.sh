@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
+  # clang builds beside GCC; libFuzzer and the sanitizers' run-time come with
+  # clang's run-time libraries, which clang only recommends
+  clang libclang-rt-dev
   qt6-base-dev libgl-dev
   libgtest-dev
   libelf-dev libsimpleini-dev libxml2-dev libfontconfig-dev libfreetype-dev fontconfig libpng-dev

@@ -15,8 +15,10 @@
 
 namespace zindle {
 
-// The case mode; the numbers are what the settings file stores.
-enum TCaseMode { cmLower = 0, cmUpper = 1, cmMixed = 2, cmAsIs = 3 };
+// The case mode; the numbers are what the settings file stores. Any int is
+// a mode (of the fixed underlying type), so that a number the program does
+// not know is one too, and leaves the text as it is.
+enum TCaseMode : int { cmLower = 0, cmUpper = 1, cmMixed = 2, cmAsIs = 3 };
 
 // The text without its CR LF pairs, also those that only meet once the pair
 // between them is gone (CR CR LF LF gives an empty text). A lone CR or LF

@@ -10,7 +10,6 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
-#include <ranges>
 
 namespace zindle {
 
@@ -99,13 +98,25 @@ void drawColourGlyphsAsPictures(
         const QPointF origin = layout->position();
         if (origin.y() > area.bottom())
             break;
-        const auto lines = std::views::iota(0, layout->lineCount());
-        const auto first = std::ranges::partition_point(lines, [&](int i) {
+        const auto endsAbove = [&](int i) {
             const QTextLine line = layout->lineAt(i);
             return origin.y() + line.y() + line.height() < area.top();
-        });
-        for (auto i = first; i != lines.end(); ++i) {
-            const QTextLine line = layout->lineAt(*i);
+        };
+        // The first line that reaches into the area, halving by hand: the
+        // ranges' partition_point over a view of numbers does not build with
+        // every standard library that clang is used with.
+        int first = 0;
+        for (int count = layout->lineCount(); count > 0;) {
+            const int half = count / 2;
+            if (endsAbove(first + half)) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        for (int i = first; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
             if (origin.y() + line.y() > area.bottom())
                 break;
             drawColourRunsOfLine(faces, painter, line, origin, devicePixelRatio);

@@ -279,18 +279,18 @@ const DamageRow kDamageRows[] = {
         } },
     { "noteSectionOffsetBeyondFile",
         [](QByteArray &b, const NoteLayout &l) {
-            writeAt<Elf64_Off>(
-                b, l.sectionHeader + offsetof(Elf64_Shdr, sh_offset), Elf64_Off(b.size() + 4096));
+            writeAt<Elf64_Off>(b, l.sectionHeader + qsizetype(offsetof(Elf64_Shdr, sh_offset)),
+                Elf64_Off(b.size() + 4096));
         } },
     { "noteSectionSizeBeyondFile",
         [](QByteArray &b, const NoteLayout &l) {
-            writeAt<Elf64_Xword>(
-                b, l.sectionHeader + offsetof(Elf64_Shdr, sh_size), Elf64_Xword(0x7FFFFFFFFFFF));
+            writeAt<Elf64_Xword>(b, l.sectionHeader + qsizetype(offsetof(Elf64_Shdr, sh_size)),
+                Elf64_Xword(0x7FFFFFFFFFFF));
         } },
     { "noteSectionCutBeforeDescriptor",
         [](QByteArray &b, const NoteLayout &l) {
             writeAt<Elf64_Xword>(
-                b, l.sectionHeader + offsetof(Elf64_Shdr, sh_size), Elf64_Xword(20));
+                b, l.sectionHeader + qsizetype(offsetof(Elf64_Shdr, sh_size)), Elf64_Xword(20));
         } },
     { "noteNameSizeHuge",
         [](QByteArray &b, const NoteLayout &l) { writeAt<quint32>(b, l.note, 0xFFFFFFF0u); } },

@@ -58,7 +58,7 @@ protected:
 
     void activate()
     {
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 

@@ -122,7 +122,7 @@ protected:
         MainWindowFixture::SetUp();
         makeWindow();
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         selected = controlOf<TFontListBox>(*window, "lsUseFonts");
         selected->addName(u"DejaVu Serif"_s);
         selected->doItemsLayout();

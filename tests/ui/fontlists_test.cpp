@@ -153,7 +153,8 @@ TEST_P(MoveKeyTest, KeyMovesTheSelectedRowsOfTheFocusedList)
     const TMoveKeyCase &row = GetParam();
     fill("Alpha,Gamma,kilo", "beta,Delta", row.selectedRows);
     TFontListBox *list = QByteArray(row.list) == "system" ? system : selected;
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     list->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
 

@@ -596,7 +596,7 @@ TEST(SpinButton, FocusMovesIntoItsBoxBeforeTheClick)
     spin->setGeometry(100, 0, 20, 25);
     spin->setFocusControl(box);
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     other->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([other] { return other->hasFocus(); }));
