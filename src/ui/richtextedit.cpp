@@ -237,7 +237,9 @@ bool TRichTextEdit::event(QEvent *event)
 
 void TRichTextEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (event->commitString().isEmpty() && event->replacementLength() == 0) {
+    // Text committed, replaced or being composed takes the selection's place.
+    if (event->commitString().isEmpty() && event->replacementLength() == 0
+        && event->preeditString().isEmpty()) {
         QTextEdit::inputMethodEvent(event);
         return;
     }

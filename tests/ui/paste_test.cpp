@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -690,6 +691,13 @@ INSTANTIATE_TEST_SUITE_P(Edits, StyledEditTest,
                         u"pasted words"_s },
         StyledEditRow {
             "TypeOver", [](QTextEdit &editor) { QTest::keyClicks(&editor, u"x"_s); }, u"x"_s },
+        StyledEditRow { "InputMethodText",
+            [](QTextEdit &editor) {
+                QInputMethodEvent committed;
+                committed.setCommitString(u"y"_s);
+                QApplication::sendEvent(&editor, &committed);
+            },
+            u"y"_s },
         StyledEditRow { "Delete",
             [](QTextEdit &editor) { QTest::keyClick(&editor, Qt::Key_Delete); }, QString() },
         StyledEditRow { "Backspace",
