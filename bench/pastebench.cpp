@@ -13,7 +13,22 @@
 // paste_ms + max_gap_ms is the longest the window stops answering. cut
 // tells whether the text was longer than a paste takes (the message that
 // says so is closed at once).
-// "zindle-paste-bench KIND..." runs only the kinds named.
+// Then, for a text of N = 100,000 and 1,000,000 characters styled by
+// "Update" (every character a format run of its own), the edits that
+// replace or remove the whole styled text, each taken with the editor's
+// keys as a user takes them, one line each:
+//   <edit>_styled n=<N> ms=<X> max_gap_ms=<G>
+// replace (a paste of 120,000 characters of plain text over all of it),
+// undo (of that paste: the styled text comes back), redo, delete (Delete
+// on all of it), undo_delete, type (a letter typed over all of it), cut,
+// and undo_cut. ms is the key's own handling; max_gap_ms as above, the
+// longest the event loop then went without a turn until the layout ended;
+// cpu_ms the processor time the key's handling took, which a machine
+// shared with other work inflates less than ms.
+// "zindle-paste-bench KIND..." runs only the kinds named ("styled" for the
+// edits of a styled text).
+#include "benchtext.h"
+#include "fontlistbox.h"
 #include "pastedhtml.h"
 #include "settingslocation.h"
 #include "zindle.h"
@@ -26,13 +41,16 @@
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -127,6 +145,14 @@ std::vector<THtmlKind> htmlKinds()
             [] {
                 return u"<p>"_s + u"\U0001F469\u200D"_s.repeated(kMaxPastedCharacters / 3)
                     + u"</p>"_s;
+            } },
+        // Family emoji, each seven code points joined by ZWJ: characters as
+        // long as a real text has them, well within the bound.
+        { "emoji_sequences",
+            [] {
+                const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D"
+                                       u"\U0001F466"_s;
+                return u"<p>"_s + family.repeated(kMaxPastedCharacters / family.size()) + u"</p>"_s;
             } },
         { "hangul_jamo",
             [] { return u"<p>"_s + u"\u1100"_s.repeated(kMaxPastedCharacters) + u"</p>"_s; } },
@@ -242,6 +268,113 @@ void printPastes(QTextEdit &editor, const THtmlKind &kind)
     }
 }
 
+// Ends a local event loop when the watched button becomes enabled again,
+// which the end of a styling run does last.
+class TEnabledWatch final : public QObject
+{
+public:
+    TEnabledWatch(QWidget *button, QEventLoop *loop)
+        : FButton(button)
+        , FLoop(loop)
+    {
+        FButton->installEventFilter(this);
+    }
+    ~TEnabledWatch() override { FButton->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && FButton->isEnabled())
+            FLoop->quit();
+        return false;
+    }
+
+private:
+    QWidget *FButton;
+    QEventLoop *FLoop;
+};
+
+// Eight installed families, DejaVu first, moved into the selected list as a
+// user would.
+void selectFonts(const QWidget &window)
+{
+    auto *all = window.findChild<TFontListBox *>(u"lstAllFonts"_s);
+    all->clearSelection();
+    int selected = 0;
+    for (const bool dejaVu : { true, false }) {
+        for (int row = 0; row < all->count() && selected < 8; ++row) {
+            QListWidgetItem *item = all->item(row);
+            if (item->isSelected() || item->text().startsWith(u"DejaVu"_s) != dejaVu)
+                continue;
+            item->setSelected(true);
+            ++selected;
+        }
+    }
+    QTest::mouseClick(window.findChild<QToolButton *>(u"spdRight"_s), Qt::LeftButton);
+}
+
+// The text styled by a click on "Update", once the run has ended and the
+// editor has laid it out.
+void styleText(QWidget &window, QTextEdit &editor, const QString &text)
+{
+    editor.setPlainText(text);
+    auto *update = window.findChild<QPushButton *>(u"cmdRedo"_s);
+    QEventLoop loop;
+    const TEnabledWatch watch(update, &loop);
+    QTest::mouseClick(update, Qt::LeftButton);
+    if (!update->isEnabled())
+        loop.exec();
+    bool cut = false;
+    settle(editor, &cut);
+}
+
+// Takes one edit with the editor's keys and prints its line.
+void printEdit(QTextEdit &editor, const char *name, qsizetype n, const std::function<void()> &keys)
+{
+    QElapsedTimer timer;
+    const std::clock_t cpuStart = std::clock();
+    timer.start();
+    keys();
+    const double ms = millisSince(timer);
+    const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    bool cut = false;
+    const TSettled settled = settle(editor, &cut);
+    std::printf("%s_styled n=%lld ms=%.0f max_gap_ms=%.0f cpu_ms=%.0f\n", name,
+        static_cast<long long>(n), ms, settled.maxGapMs, cpuMs);
+    std::fflush(stdout);
+}
+
+void printStyledEdits(QWidget &window, QTextEdit &editor)
+{
+    selectFonts(window);
+    editor.setFocus();
+    const auto key = [&editor](QKeySequence::StandardKey standard) {
+        return [&editor, standard] { QTest::keySequence(&editor, QKeySequence(standard)); };
+    };
+    const auto selectAll = [&editor] { QTest::keySequence(&editor, QKeySequence::SelectAll); };
+    for (const qsizetype n : { 100'000, 1'000'000 }) {
+        styleText(window, editor, benchText(n));
+        const QString styled = editor.toPlainText();
+        QApplication::clipboard()->setText(latinBenchText(120'000));
+        selectAll();
+        printEdit(editor, "replace", n, key(QKeySequence::Paste));
+        printEdit(editor, "undo", n, key(QKeySequence::Undo));
+        if (editor.toPlainText() != styled)
+            std::printf("undo: the styled text did not come back\n");
+        printEdit(editor, "redo", n, key(QKeySequence::Redo));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        selectAll();
+        printEdit(editor, "delete", n, [&editor] { QTest::keyClick(&editor, Qt::Key_Delete); });
+        printEdit(editor, "undo_delete", n, key(QKeySequence::Undo));
+        selectAll();
+        printEdit(editor, "type", n, [&editor] { QTest::keyClick(&editor, Qt::Key_X); });
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        selectAll();
+        printEdit(editor, "cut", n, key(QKeySequence::Cut));
+        printEdit(editor, "undo_cut", n, key(QKeySequence::Undo));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -271,5 +404,7 @@ int main(int argc, char **argv)
         if (only.isEmpty() || only.contains(QString::fromLatin1(kind.name)))
             printPastes(*editor, kind);
     }
+    if (only.isEmpty() || only.contains(u"styled"_s))
+        printStyledEdits(window, *editor);
     return 0;
 }

@@ -10,7 +10,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QDropEvent>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -47,6 +49,31 @@ std::optional<QStringList> localFiles(const QMimeData *source)
 
 // A paste at least this long is laid out after it ends, from the event loop.
 constexpr qsizetype kLaidOutLaterCharacters = 50'000;
+
+// A removal of this many characters or more from a long paragraph is held.
+// Qt invalidates the paragraph's layout once per fragment it takes out, and
+// each invalidation walks all of the paragraph's lines: a million styled
+// characters over some 16,000 lines took minutes. Below this, the walks
+// cost less than laying the rest of the document out again.
+constexpr int kHeldRemovalCharacters = 10'000;
+
+// Whether the editor's own handling of the key replaces or removes its
+// selection (QTextEdit's keys for deleting, new lines and typed text).
+bool editsSelection(const QKeyEvent *key)
+{
+    for (const QKeySequence::StandardKey edit :
+        { QKeySequence::Cut, QKeySequence::Delete, QKeySequence::Backspace,
+            QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
+            QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+            QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator }) {
+        if (key->matches(edit))
+            return true;
+    }
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+        return true;
+    const QString text = key->text();
+    return !text.isEmpty() && (text.front().isPrint() || text.front() == u'\t');
+}
 
 // What to tell of a paste's left-out characters; empty when none were.
 QString leftOutMessage(const TLeftOut &leftOut)
@@ -156,13 +183,47 @@ bool TRichTextEdit::takeUndoKey(const QKeyEvent *key)
     return true;
 }
 
+bool TRichTextEdit::selectionCutsLongParagraph() const
+{
+    const QTextCursor cursor = textCursor();
+    const int end = cursor.selectionEnd();
+    if (end - cursor.selectionStart() < kHeldRemovalCharacters)
+        return false;
+    for (QTextBlock block = document()->findBlock(cursor.selectionStart());
+         block.isValid() && block.position() < end; block = block.next()) {
+        if (block.length() > kLongWordCharacters)
+            return true;
+    }
+    return false;
+}
+
+void TRichTextEdit::editSelection(const std::function<void()> &edit)
+{
+    if (isReadOnly() || !selectionCutsLongParagraph()) {
+        edit();
+        return;
+    }
+    stopShowingCaretLater();
+    {
+        const TLayoutHold hold(document());
+        edit();
+    }
+    showCaretWhenLaidOut();
+}
+
 bool TRichTextEdit::event(QEvent *event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QTextEdit::event(event);
-    if (event->type() == QEvent::KeyPress && takeUndoKey(static_cast<QKeyEvent *>(event)))
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyPress && takeUndoKey(key))
         return true;
-    QAction *action = commandOfKey(static_cast<QKeyEvent *>(event));
+    QAction *action = commandOfKey(key);
+    if (!action && event->type() == QEvent::KeyPress && editsSelection(key)) {
+        bool handled = false;
+        editSelection([this, event, &handled] { handled = QTextEdit::event(event); });
+        return handled;
+    }
     if (!action)
         return QTextEdit::event(event);
     if (event->type() == QEvent::ShortcutOverride) {
@@ -172,6 +233,27 @@ bool TRichTextEdit::event(QEvent *event)
     }
     Q_EMIT commandKeyPressed(action);
     return true;
+}
+
+void TRichTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Text committed, replaced or being composed takes the selection's place.
+    if (event->commitString().isEmpty() && event->replacementLength() == 0
+        && event->preeditString().isEmpty()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    editSelection([this, event] { QTextEdit::inputMethodEvent(event); });
+}
+
+void TRichTextEdit::dropEvent(QDropEvent *event)
+{
+    // A move within the editor takes the dragged selection out.
+    if (event->source() != this && event->source() != viewport()) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    editSelection([this, event] { QTextEdit::dropEvent(event); });
 }
 
 QMimeData *TRichTextEdit::createMimeDataFromSelection() const
@@ -224,7 +306,7 @@ void TRichTextEdit::insertAndShow(qsizetype length, const std::function<void()> 
     // A caret that an earlier paste brings into view later would now be the
     // wrong one.
     stopShowingCaretLater();
-    if (length < kLaidOutLaterCharacters) {
+    if (length < kLaidOutLaterCharacters && !selectionCutsLongParagraph()) {
         insert();
         ensureCursorVisible();
         return;

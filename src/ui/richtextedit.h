@@ -18,6 +18,13 @@
 // the event loop, as Qt lays out a whole new text, so that the window answers
 // meanwhile; its caret is brought into view once its paragraph is laid out.
 //
+// An edit that removes a long stretch of a long paragraph (typing, Delete,
+// Backspace, Cut, an input method's text or a paste over a selection of it,
+// a move by drag and drop) holds the layout while it is made
+// (layouthold.h): Qt takes the stretch out a fragment at a time, one per
+// character of a styled text, and would otherwise walk the paragraph's laid
+// out lines for every one of them.
+//
 // Undo and redo from their keys hold the layout of a document
 // with a long paragraph until the whole step is taken (layouthold.h): the
 // undo of an Update over a styled text puts back that text a fragment at a
@@ -31,6 +38,8 @@
 #include <QTextEdit>
 #include <functional>
 
+class QDropEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
 
@@ -58,6 +67,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void insertPastedHtml(const QString &html);
@@ -77,6 +88,13 @@ private:
     // Shows the message once the paste or the drop is over, so that a drag's
     // source is not kept waiting on a box.
     void reportLater(const QString &message);
+
+    // Whether removing the selection takes out a long stretch of a long
+    // paragraph.
+    bool selectionCutsLongParagraph() const;
+    // Makes an edit that may remove the selection: held while it is made
+    // when selectionCutsLongParagraph(), and then laid out as a long paste.
+    void editSelection(const std::function<void()> &edit);
 
     QAction *commandOfKey(const QKeyEvent *key) const;
     // Takes an undo or redo key through takeStep(); false for any other

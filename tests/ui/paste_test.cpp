@@ -14,12 +14,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QUrl>
@@ -566,6 +570,145 @@ INSTANTIATE_TEST_SUITE_P(Steps, LongStepTest,
             },
             QKeySequence::Undo }),
     [](const testing::TestParamInfo<LongStepRow> &info) { return info.param.name; });
+
+// An edit that replaces or removes a long styled text, and its undo and
+// redo. Qt takes such a text out a fragment at a time, one per styled
+// character; made over the paragraph's laid-out lines, every fragment walked
+// all of them, and a million characters held the window for minutes
+// (zindle-paste-bench shows the times). The text is long enough to be taken
+// that way and short enough to be styled and compared character by
+// character.
+struct StyledEditRow
+{
+    const char *name;
+    // Makes the edit over the whole text, selected, with the editor's keys.
+    std::function<void(QTextEdit &)> edit;
+    // The editor's text after it.
+    QString after;
+};
+
+void PrintTo(const StyledEditRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// One character's text, faces and size as the editor holds them.
+struct TStyledCharacter
+{
+    QChar character;
+    QStringList families;
+    double points = 0;
+
+    friend bool operator==(const TStyledCharacter &, const TStyledCharacter &) = default;
+};
+
+std::vector<TStyledCharacter> styledCharacters(const QTextDocument &document)
+{
+    std::vector<TStyledCharacter> characters;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            for (const QChar c : fragment.text())
+                characters.push_back(
+                    { c, format.fontFamilies().toStringList(), format.fontPointSize() });
+        }
+    }
+    return characters;
+}
+
+class StyledEditTest : public MainWindowFixture, public testing::WithParamInterface<StyledEditRow>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        startWindow();
+        editor = control<QTextEdit>("rteText");
+        editor->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor->hasFocus(); }));
+        styleText();
+    }
+
+    // Words of 12,000 characters in one paragraph, every character in a face
+    // and a size of its own, as an Update leaves them.
+    void styleText()
+    {
+        const QStringList families { u"DejaVu Serif"_s, u"DejaVu Sans Mono"_s, u"DejaVu Sans"_s };
+        const QString words = u"Lorem ipsum dolor sit amet caf\u00e9 "_s;
+        editor->clear();
+        QTextCursor cursor(editor->document());
+        cursor.beginEditBlock();
+        for (int i = 0; i < 12'000; ++i) {
+            QTextCharFormat format;
+            format.setFontFamilies({ families.at(i % families.size()) });
+            format.setFontPointSize(8 + (i * 7) % 23);
+            cursor.insertText(words.at(i % words.size()), format);
+        }
+        cursor.endEditBlock();
+        ASSERT_TRUE(runEventsUntil([this] { return laidOut(); }, 30'000));
+    }
+
+    bool laidOut() const { return editor->document()->lastBlock().layout()->lineCount() > 0; }
+
+    QTextEdit *editor = nullptr;
+};
+
+TEST_P(StyledEditTest, WalksNoLaidOutLinesAndUndoesToEveryCharactersFaceAndSize)
+{
+    const std::vector<TStyledCharacter> styled = styledCharacters(*editor->document());
+    const QSizeF pageSize = editor->document()->pageSize();
+    // Lines that the paragraph still has while the text is taken out.
+    int linesDuringRemoval = 0;
+    const QMetaObject::Connection watch = QObject::connect(editor->document(),
+        &QTextDocument::contentsChange, editor, [&](int position, int removed, int) {
+            if (removed > 0)
+                linesDuringRemoval += editor->document()->findBlock(position).layout()->lineCount();
+        });
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    GetParam().edit(*editor);
+    QObject::disconnect(watch);
+    EXPECT_EQ(linesDuringRemoval, 0);
+    ASSERT_EQ(editor->toPlainText(), GetParam().after);
+    const std::vector<TStyledCharacter> edited = styledCharacters(*editor->document());
+
+    QTest::keySequence(editor, QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(styledCharacters(*editor->document()) == styled)
+        << "undo gave back " << editor->toPlainText().size() << " characters of " << styled.size();
+    QTest::keySequence(editor, QKeySequence(QKeySequence::Redo));
+    EXPECT_TRUE(styledCharacters(*editor->document()) == edited);
+    EXPECT_EQ(editor->toPlainText(), GetParam().after);
+    EXPECT_TRUE(runEventsUntil([this] { return laidOut(); }, 30'000));
+    EXPECT_EQ(editor->document()->pageSize(), pageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, StyledEditTest,
+    testing::Values(StyledEditRow { "PasteOver",
+                        [](QTextEdit &editor) {
+                            QApplication::clipboard()->setText(u"pasted words"_s);
+                            QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+                        },
+                        u"pasted words"_s },
+        StyledEditRow {
+            "TypeOver", [](QTextEdit &editor) { QTest::keyClicks(&editor, u"x"_s); }, u"x"_s },
+        StyledEditRow { "InputMethodText",
+            [](QTextEdit &editor) {
+                QInputMethodEvent committed;
+                committed.setCommitString(u"y"_s);
+                QApplication::sendEvent(&editor, &committed);
+            },
+            u"y"_s },
+        StyledEditRow { "Delete",
+            [](QTextEdit &editor) { QTest::keyClick(&editor, Qt::Key_Delete); }, QString() },
+        StyledEditRow { "Backspace",
+            [](QTextEdit &editor) { QTest::keyClick(&editor, Qt::Key_Backspace); }, QString() },
+        StyledEditRow { "Cut",
+            [](QTextEdit &editor) {
+                QTest::keySequence(&editor, QKeySequence(QKeySequence::Cut));
+                EXPECT_EQ(QApplication::clipboard()->text().size(), 12'000);
+            },
+            QString() }),
+    [](const testing::TestParamInfo<StyledEditRow> &info) { return info.param.name; });
 
 // A pasted picture leaves no object mark behind: not in the editor, and not
 // in any of the forms a copy of the text offers.
