@@ -12,7 +12,7 @@ packages=(
   fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-liberation2 fonts-wqy-zenhei
   xvfb xdotool xclip x11-utils
   libreoffice-writer-nogui chromium python3 poppler-utils qt6-svg-dev libxml2-utils
-  librsvg2-bin qt6-wayland
+  librsvg2-bin qt6-wayland imagemagick
   desktop-file-utils appstream man-db lintian file
   weston wl-clipboard
   at-spi2-core python3-pyatspi dbus-daemon
