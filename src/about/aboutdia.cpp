@@ -121,8 +121,11 @@ void TfrmAbout::lblEmailClick()
         status = SendMailMessage(
             QStringLiteral("Zindle"), {}, {}, {}, {}, {}, address, {}, {}, {}, {});
     }
-    if (!mailProgramTookRequest(status))
+    if (!mailProgramTookRequest(status)) {
         tellNoMailProgram(this, address);
+        raise();
+        activateWindow();
+    }
 }
 
 } // namespace zindle
