@@ -104,7 +104,9 @@ TEST_F(ManPagesTest, StyleProgramTakesExactlyTheSizesItsPageNames)
     const auto sizes = statedRange(optionEntry(page, u".BI \\-\\-sizes \""_s));
     ASSERT_TRUE(size) << "zindle-style(1) names no range for --size";
     ASSERT_TRUE(sizes) << "zindle-style(1) names no range for --sizes";
-    const QString help = QString::fromUtf8(runStyle({ u"--help"_s }, folder.path()).out);
+    // The help as one line: it wraps wherever its columns end.
+    const QString help
+        = QString::fromUtf8(runStyle({ u"--help"_s }, folder.path()).out).simplified();
     // The window's range, the same for both options, in the page and the help.
     const auto window = statedRange(manPage(u"zindle"_s).section(u"arrows step"_s, 1));
     ASSERT_TRUE(window);
