@@ -13,9 +13,9 @@ packages=(
   libelf-dev libsimpleini-dev libxml2-dev libfontconfig-dev libfreetype-dev fontconfig libpng-dev
   fonts-dejavu-core xdg-utils
   fonts-noto-core fonts-noto-color-emoji fonts-urw-base35 fonts-liberation2 fonts-wqy-zenhei
-  xvfb xdotool xclip x11-utils
+  xvfb xdotool xclip x11-utils libxcb1-dev
   libreoffice-writer-nogui chromium python3 poppler-utils qt6-svg-dev libxml2-utils
-  librsvg2-bin qt6-wayland
+  librsvg2-bin qt6-wayland imagemagick
   desktop-file-utils appstream man-db lintian file
   weston wl-clipboard
   at-spi2-core python3-pyatspi dbus-daemon

@@ -1,8 +1,8 @@
 #include "aboutdia.h"
 
-#include "fileversion.h"
 #include "formfonts.h"
 #include "linklabel.h"
+#include "mailprogram.h"
 #include "mailrequest.h"
 #include "makerinfo.h"
 #include "openweblink.h"
@@ -11,8 +11,10 @@
 #include "wait.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -33,6 +35,23 @@ void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+// Says that no mail program took the request, with the address to copy: a
+// request that failed without a word would look as if it had worked.
+void tellNoMailProgram(QWidget *owner, const QString &address)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+        QStringLiteral("No mail program could be started to write to %1.\n\n"
+                       "Copy the address and write from the mail program or web mail you use.")
+            .arg(address),
+        QMessageBox::Ok, owner);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton *copy = box.addButton(QStringLiteral("&Copy Address"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == copy)
+        QApplication::clipboard()->setText(address);
 }
 
 } // namespace
@@ -69,10 +88,8 @@ void TfrmAbout::FormCreate()
     if (!icon.isNull())
         ui->imgIcon->resize(icon.deviceIndependentSize().toSize());
 
-    QString version;
-    GetFileVersionText(runningProgramPath(), 4, version);
-    setLabelText(
-        ui->lblAppName, QApplication::applicationDisplayName() + QStringLiteral(" v.") + version);
+    setLabelText(ui->lblAppName,
+        QApplication::applicationDisplayName() + QStringLiteral(" v.") + runningProgramVersion());
     setLabelText(ui->lblHyperlink, QString::fromUtf16(kWebAddress));
     setLabelText(ui->lblEmail, QString::fromUtf16(kEmailAddress));
     setLabelText(ui->lblCopyRight, QString::fromUtf16(kCopyright));
@@ -87,19 +104,28 @@ void TfrmAbout::lblHyperlinkClick()
 
 void TfrmAbout::lblEmailClick()
 {
-    auto *wait = new TfrmWait(this);
-    const auto freeWaitAndComeBack = qScopeGuard([this, wait] {
-        delete wait;
+    const QString address = ui->lblEmail->text();
+    int status = 0;
+    {
+        auto *wait = new TfrmWait(this);
+        const auto freeWaitAndComeBack = qScopeGuard([this, wait] {
+            delete wait;
+            raise();
+            activateWindow();
+        });
+        wait->show();
+        wait->repaint();
+        QApplication::processEvents();
+        wait->waitUntilDrawn();
+        const auto hideWait = qScopeGuard([wait] { wait->hide(); });
+        status = SendMailMessage(
+            QStringLiteral("Zindle"), {}, {}, {}, {}, {}, address, {}, {}, {}, {});
+    }
+    if (!mailProgramTookRequest(status)) {
+        tellNoMailProgram(this, address);
         raise();
         activateWindow();
-    });
-    wait->show();
-    wait->repaint();
-    QApplication::processEvents();
-    const auto hideWait = qScopeGuard([wait] { wait->hide(); });
-    // Whatever the mail program answers, nothing is reported.
-    SendMailMessage(
-        QStringLiteral("Zindle"), {}, {}, {}, {}, {}, ui->lblEmail->text(), {}, {}, {}, {});
+    }
 }
 
 } // namespace zindle

@@ -1,5 +1,7 @@
 #include "fileversion.h"
 
+#include "runningprogram.h"
+
 namespace zindle {
 
 QString formatFileVersion(const TFileVersion &version, quint16 partCount)
@@ -17,6 +19,13 @@ void GetFileVersionText(const QString &FileName, quint16 PartCount, QString &Tex
     Text.clear();
     if (const auto version = readFileVersion(FileName))
         Text = formatFileVersion(*version, PartCount);
+}
+
+QString runningProgramVersion()
+{
+    QString version;
+    GetFileVersionText(runningProgramPath(), 4, version);
+    return version;
 }
 
 } // namespace zindle

@@ -129,6 +129,14 @@ QStringList mailLauncherArguments(const MapiMessage &message)
     return arguments;
 }
 
+bool mailProgramTookRequest(int status)
+{
+    // xdg-email returns once it has handed the message to the mail program:
+    // any other status (3 when no mail program was found, 4 when starting
+    // it failed) or a launcher that could not run means no program has it.
+    return status == 0;
+}
+
 int launchMailProgram(const MapiMessage &message)
 {
     const TLauncherLookup launcher = lookUpLauncher(mailLauncherName());

@@ -13,4 +13,10 @@ namespace zindle {
 // program's own status.
 int launchMailProgram(const MapiMessage &message);
 
+// Whether the mail program took the request, by launchMailProgram()'s
+// result: false when no mail program could be started or none took the
+// message. A user who cancels the message in the mail program was reached,
+// so that counts as taken.
+bool mailProgramTookRequest(int status);
+
 } // namespace zindle

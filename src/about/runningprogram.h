@@ -10,4 +10,10 @@ namespace zindle {
 // system allows that.
 QString runningProgramPath();
 
+// The running program's version as every program shows it (zindle-style
+// --version, the About dialog after the title and " v."): the four parts of
+// its file version as GetFileVersionText() writes them, such as 1.01.00.00;
+// empty when the program carries none.
+QString runningProgramVersion();
+
 } // namespace zindle

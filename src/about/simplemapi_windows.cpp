@@ -116,6 +116,17 @@ void setMapiLibraryName(const QString &name)
     libraryNameSetting() = name;
 }
 
+bool mailProgramTookRequest(int status)
+{
+    // A cancel in the mail program's own window comes back as
+    // MAPI_USER_ABORT: the program was there. The library's absence and
+    // MAPI's failures (MAPI_E_FAILURE when no mail program is set up, a
+    // failed log-on) mean no program took it. A library without
+    // MAPISendMail also gives 1, MAPI_USER_ABORT's value, and so passes
+    // for a cancel.
+    return status == SUCCESS_SUCCESS || status == MAPI_USER_ABORT;
+}
+
 int launchMailProgram(const MapiMessage &message)
 {
     // The whole message exists before the library is loaded.

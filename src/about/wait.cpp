@@ -4,10 +4,15 @@
 #include "ui_wait.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 namespace zindle {
 
@@ -27,6 +32,43 @@ void TfrmWait::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormShow();
+}
+
+void TfrmWait::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    FDrawn = false;
+}
+
+void TfrmWait::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // A paint before the system exposed the window reaches no screen.
+    if (FDrawn || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    FDrawn = true;
+    Q_EMIT drawn();
+}
+
+bool TfrmWait::isDrawn() const
+{
+    return FDrawn;
+}
+
+void TfrmWait::waitUntilDrawn()
+{
+    if (!isVisible() || FDrawn)
+        return;
+    // A window system maps a window, and a window manager frames and titles
+    // it, in answer to requests that reach it from the event loop; the
+    // exposure and the paint come back the same way.
+    QEventLoop loop;
+    connect(this, &TfrmWait::drawn, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kDrawDeadlineMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The painted pixels leave for the display before the main thread is
+    // held.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmWait::FormShow()

@@ -1,7 +1,7 @@
 // zindle-style: Zindle's styling on the command line (stylecommand.h).
-#include "fileversion.h"
 #include "offscreenplatform.h"
 #include "outofmemory.h"
+#include "runningprogram.h"
 #include "stylecommand.h"
 
 #include <QGuiApplication>
@@ -23,11 +23,10 @@ int main(int argc, char **argv)
             QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
         QGuiApplication app(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("zindle-style"));
-        // The version the window's About shows, read from the same note that
-        // the build puts into this program.
-        QString version;
-        GetFileVersionText(QStringLiteral("/proc/self/exe"), 4, version);
-        QGuiApplication::setApplicationVersion(version);
+        // The version the window's About shows, read the same way from what
+        // the build puts into this program (Qt's own default on Windows
+        // would be the resource's "1.1.0.0" string).
+        QGuiApplication::setApplicationVersion(runningProgramVersion());
         return runStyleCommand(QGuiApplication::arguments());
     } catch (const std::bad_alloc &) {
         exitOutOfMemory();

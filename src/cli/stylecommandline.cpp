@@ -2,6 +2,7 @@
 
 #include "commanderrors.h"
 #include "quotedtext.h"
+#include "sizerules.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -27,8 +28,11 @@ const QString kVersion = u"version"_s;
 constexpr int kLargestWidthPx = 100000;
 
 // A whole number as a shell user types one: decimal digits, a sign in
-// front at most; no blanks, no other base. Within [low, high].
-int wholeNumber(const QString &option, const QString &text, int low, int high)
+// front at most; no blanks, no other base. Within what inRange allows,
+// which the message names as low to high.
+template<typename InRange>
+qlonglong wholeNumber(
+    const QString &option, const QString &text, InRange inRange, qlonglong low, qlonglong high)
 {
     static const QRegularExpression decimal(QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
     if (!decimal.match(text).hasMatch())
@@ -36,15 +40,23 @@ int wholeNumber(const QString &option, const QString &text, int low, int high)
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     // Too many digits for any type is as far outside as a number gets.
-    if (!ok || value < low || value > high)
+    if (!ok || !inRange(value))
         throw EUsageError(u"--%1: %2 is outside %3 to %4"_s.arg(
             option, shownText(text), QString::number(low), QString::number(high)));
-    return int(value);
+    return value;
 }
 
+int wholeNumber(const QString &option, const QString &text, int low, int high)
+{
+    return int(wholeNumber(
+        option, text, [low, high](qlonglong value) { return value >= low && value <= high; }, low,
+        high));
+}
+
+// The window's size rules: the sizes its boxes keep to.
 int fontSize(const QString &option, const QString &text)
 {
-    return wholeNumber(option, text, kSmallestStyleSize, kLargestStyleSize);
+    return int(wholeNumber(option, text, isRuledSize, kSmallestSize, kLargestSize));
 }
 
 TSizeRange sizeRange(const QString &text)
@@ -147,12 +159,20 @@ TStyleCommandLine::TStyleCommandLine()
             u"FILE"_s },
         { kOrder, u"cycle: through the fonts in their order; random: a font drawn per character."_s,
             u"cycle|random"_s },
-        { kSize, u"One size in points for every character (1 to 1638)."_s, u"N"_s },
+        { kSize,
+            u"One size in points for every character, %1 to %2 as in the window."_s
+                .arg(kSmallestSize)
+                .arg(kLargestSize),
+            u"N"_s },
         { kSizes,
-            u"Random sizes from MIN up to MAX, as the window draws them (MAX itself only when "
-            "MIN equals it)."_s,
+            u"Random sizes from MIN up to MAX, each %1 to %2, as the window draws them (MAX "
+            "itself only when MIN equals it)."_s.arg(kSmallestSize)
+                .arg(kLargestSize),
             u"MIN-MAX"_s },
-        { kCase, u"The case conversion before styling."_s, u"lower|upper|mixed|asis"_s },
+        { kCase,
+            u"The case conversion before styling; every letter with a one-letter other case "
+            "changes (\u00fc to \u00dc), \u00df and the like stay."_s,
+            u"lower|upper|mixed|asis"_s },
         { kSeed, u"Seed the generator, so the same input gives the same output."_s, u"N"_s },
         { kWidth, u"The wrap width in pixels for .pdf .png .svg (default 800)."_s, u"PX"_s },
         { { u"h"_s, kHelp }, u"Show this help and exit."_s },

@@ -5,6 +5,7 @@
 #include "fontfamilies.h"
 #include "fontnameorder.h"
 #include "quotedtext.h"
+#include "sizerules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,10 +64,10 @@ QStringList runFonts(
 
 qint32 settingsSize(const TStyleOptions &options, int size)
 {
-    if (size < kSmallestStyleSize || size > kLargestStyleSize)
+    if (!isRuledSize(size))
         throw EUsageError(u"The size %1 in %2 is outside %3 to %4; give --size or --sizes"_s.arg(
             QString::number(size), shownText(QDir::toNativeSeparators(options.settingsFile)),
-            QString::number(kSmallestStyleSize), QString::number(kLargestStyleSize)));
+            QString::number(kSmallestSize), QString::number(kLargestSize)));
     return size;
 }
 

@@ -40,7 +40,7 @@ TZindleSettings startingSettings(const TStyleOptions &options);
 // The run the options ask for over the settings. installedFamilies is the
 // machine's list (installedFamilies()). Throws EUsageError for a font that is
 // not installed (naming it), for no font at all, and for a size taken from
-// the settings file that lies outside 1 to 1638.
+// the settings file that lies outside the window's 5 to 100 (sizerules.h).
 TStyleJob styleJobFor(const TStyleOptions &options, const TZindleSettings &settings,
     const QStringList &installedFamilies);
 

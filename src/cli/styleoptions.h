@@ -12,9 +12,6 @@
 
 namespace zindle {
 
-// The smallest and largest font size the program gives, in points.
-inline constexpr int kSmallestStyleSize = 1;
-inline constexpr int kLargestStyleSize = 1638;
 inline constexpr int kDefaultWidthPx = 800;
 
 struct TSizeRange

@@ -24,6 +24,11 @@ TNumericLimits sizeKeyLimits(TSizeMode mode, TSizeBox box, const TSizeTexts &tex
     return limits;
 }
 
+bool isRuledSize(qint64 points)
+{
+    return points >= kSmallestSize && points <= kLargestSize;
+}
+
 quint8 decimalWidth(int value)
 {
     return static_cast<quint8>(QString::number(value).size());

@@ -27,6 +27,12 @@ struct TSizeTexts
 inline constexpr int kSmallestSize = 5;
 inline constexpr int kLargestSize = 100;
 
+// Whether points lies within the sizes the rules keep the boxes to, from
+// kSmallestSize to kLargestSize. The window lets a box stray from them for
+// a moment (while typing, or with a value from the settings file); whatever
+// takes sizes from elsewhere (zindle-style's options) keeps to them.
+bool isRuledSize(qint64 points);
+
 // The limits of a key typed into box. In random-size mode the other box is
 // read (and may throw).
 TNumericLimits sizeKeyLimits(TSizeMode mode, TSizeBox box, const TSizeTexts &texts);

@@ -12,9 +12,11 @@ namespace zindle {
 
 class TExportProgress;
 
-// The tallest picture written: many image libraries, and the bitmaps of
-// some platforms, refuse a picture of more rows than this.
-inline constexpr int kPngMaxRows = 32767;
+// The tallest picture written. Debian's ImageMagick refuses, by its default
+// security policy ("16KP"), any picture of more than 16,000 rows, and other
+// image libraries and the bitmaps of some platforms stop at 16,384 or
+// 32,767; a page no taller than this opens in all of them.
+inline constexpr int kPngMaxRows = 16000;
 
 // Device pixel rows drawn and compressed at a time: each band draws the
 // document's layout once more, which costs some milliseconds for a long text,

@@ -12,14 +12,28 @@ QString errorBoxText(const QString &message)
     return message;
 }
 
-void showErrorBox(const QString &message)
+namespace {
+
+void showBox(QMessageBox::Icon icon, const QString &message)
 {
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf16(kApplicationTitle),
-        errorBoxText(message), QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString::fromUtf16(kApplicationTitle), errorBoxText(message),
+        QMessageBox::Ok, parent);
     box.exec();
+}
+
+} // namespace
+
+void showErrorBox(const QString &message)
+{
+    showBox(QMessageBox::Critical, message);
+}
+
+void showNoticeBox(const QString &message)
+{
+    showBox(QMessageBox::Information, message);
 }
 
 } // namespace zindle

@@ -23,6 +23,11 @@ QString errorBoxText(const QString &message);
 // Shows the modal error box: title "Zindle", the error icon, one OK button.
 void showErrorBox(const QString &message);
 
+// Shows a modal notice of something done as asked but not in full (a paste
+// that was cut): title "Zindle", the information icon, one OK button. A
+// notice is no failure, so it does not wear the error icon.
+void showNoticeBox(const QString &message);
+
 // Runs a handler; an exception leaving it is shown in the error box instead
 // of crossing Qt's event dispatch. Returns false when the handler failed.
 template<typename Handler> bool runReported(Handler &&handler)

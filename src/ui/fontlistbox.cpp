@@ -112,6 +112,29 @@ void TFontListBox::moveSelectedToPartner()
     FPartner->clearSelection();
 }
 
+void TFontListBox::moveSelectedAndSelectNext()
+{
+    if (!FPartner || selectedItems().isEmpty())
+        return;
+    int lastSelected = -1;
+    int selectedUpToLast = 0;
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->isSelected()) {
+            lastSelected = row;
+            ++selectedUpToLast;
+        }
+    }
+    const bool rowFollows = lastSelected + 1 < count();
+    moveSelectedToPartner();
+    const int next = rowFollows ? lastSelected + 1 - selectedUpToLast : count() - 1;
+    if (next < 0)
+        return;
+    // Current and selected alike: the row the keyboard stands on is the one
+    // the next move takes, and an Up or Down goes on from it.
+    selectionModel()->setCurrentIndex(
+        indexFromItem(item(next)), QItemSelectionModel::ClearAndSelect);
+}
+
 void TFontListBox::moveRowToPartner(int row)
 {
     QListWidgetItem *rowItem = item(row);
@@ -151,7 +174,7 @@ void TFontListBox::keyPressEvent(QKeyEvent *event)
         combination.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
         combination.key()));
     if (FMoveKeys.contains(pressed)) {
-        moveSelectedToPartner();
+        moveSelectedAndSelectNext();
         event->accept();
         return;
     }

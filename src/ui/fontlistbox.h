@@ -5,8 +5,9 @@
 // partner, the other list: rows move from one to the other by the window's
 // ">>" and "<<" or by dragging, which carries the list's selection, so the
 // drop point plays no part. A double-click moves the row clicked, and the
-// list's move keys move its selected rows, so the keyboard alone can choose
-// fonts (the move buttons take no focus).
+// list's move keys move its selected rows and select the next one, so the
+// keyboard alone can choose fonts one after another (the move buttons take
+// no focus, and select the next row the same way).
 #pragma once
 
 #include <QKeySequence>
@@ -42,6 +43,11 @@ public:
     // Moves the selected rows to the partner, each to its place there, and
     // leaves both lists without a selection; with none selected, nothing.
     void moveSelectedToPartner();
+    // Moves the selected rows to the partner as above, then makes the row
+    // that followed the last of them (or, when none did, the new last row)
+    // this list's current and only selected row, so that the next press of a
+    // move key or button moves the next font.
+    void moveSelectedAndSelectNext();
     // Moves that one row to the partner, as if it alone were selected.
     void moveRowToPartner(int row);
 

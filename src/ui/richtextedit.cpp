@@ -373,12 +373,17 @@ void TRichTextEdit::insertFiles(const QStringList &fileNames)
 void TRichTextEdit::reportLeftOut(const TLeftOut &leftOut)
 {
     if (const QString message = leftOutMessage(leftOut); !message.isEmpty())
-        reportLater(message);
+        noticeLater(message);
 }
 
 void TRichTextEdit::reportLater(const QString &message)
 {
     QTimer::singleShot(0, this, [message] { showErrorBox(message); });
+}
+
+void TRichTextEdit::noticeLater(const QString &message)
+{
+    QTimer::singleShot(0, this, [message] { showNoticeBox(message); });
 }
 
 } // namespace zindle

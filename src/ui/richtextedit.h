@@ -83,11 +83,13 @@ private:
     void stopShowingCaretLater();
     bool isCaretLaidOut() const;
     bool isLaidOutToTheEnd() const;
-    // Tells, once the paste or the drop is over, what it left out.
+    // Tells, once the paste or the drop is over, what it left out: a notice,
+    // as the rest went in as asked.
     void reportLeftOut(const TLeftOut &leftOut);
-    // Shows the message once the paste or the drop is over, so that a drag's
-    // source is not kept waiting on a box.
+    // Shows the error, or the notice, once the paste or the drop is over, so
+    // that a drag's source is not kept waiting on a box.
     void reportLater(const QString &message);
+    void noticeLater(const QString &message);
 
     // Whether removing the selection takes out a long stretch of a long
     // paragraph.

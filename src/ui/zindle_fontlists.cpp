@@ -65,12 +65,12 @@ void TfrmZindle::FormShow()
 
 void TfrmZindle::spdRightClick()
 {
-    ui->lstAllFonts->moveSelectedToPartner();
+    ui->lstAllFonts->moveSelectedAndSelectNext();
 }
 
 void TfrmZindle::spdLeftClick()
 {
-    ui->lsUseFonts->moveSelectedToPartner();
+    ui->lsUseFonts->moveSelectedAndSelectNext();
 }
 
 } // namespace zindle

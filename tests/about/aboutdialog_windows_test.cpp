@@ -1,8 +1,9 @@
 // The About dialog of the Windows build: the title shows the version resource
 // of the running program, and the e-mail link reaches Simple MAPI's library
 // (the project's stand-in MAPI32.DLL beside the test program) while the wait
-// window is shown.
+// window is shown; a mail program that cannot take the message is told.
 #include "aboutdia.h"
+#include "messageboxes.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <windows.h>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +104,59 @@ TEST(AboutDialogOnWindows, EmailLinkReachesSimpleMapiWhileTheWaitWindowShows)
     EXPECT_TRUE(watcher.calledWhenHidden);
     EXPECT_TRUE(about.findChildren<TfrmWait *>().isEmpty());
 }
+
+// MAPISendMail's result, as the stand-in library is told to give it: whether
+// the user is told that no mail program took the message.
+struct TMapiResultCase
+{
+    const char *name;
+    const wchar_t *result;
+    bool told;
+};
+
+void PrintTo(const TMapiResultCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class MapiResultTest : public testing::TestWithParam<TMapiResultCase>
+{
+};
+
+TEST_P(MapiResultTest, EmailLinkTellsWhenNoMailProgramTookTheMessage)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath(u"mapi.log"_s);
+    SetEnvironmentVariableW(L"ZINDLE_MAPI_STUB_LOG", reinterpret_cast<LPCWSTR>(log.utf16()));
+    SetEnvironmentVariableW(L"ZINDLE_MAPI_STUB_RESULT", GetParam().result);
+    test::TMessageBoxes boxes;
+    TfrmAbout about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }));
+
+    QTest::mouseClick(label(about, u"lblEmail"), Qt::LeftButton);
+    SetEnvironmentVariableW(L"ZINDLE_MAPI_STUB_RESULT", nullptr);
+    SetEnvironmentVariableW(L"ZINDLE_MAPI_STUB_LOG", nullptr);
+
+    ASSERT_TRUE(QFile::exists(log)) << "MAPISendMail was not called";
+    if (!GetParam().told) {
+        EXPECT_FALSE(boxes.anyShown());
+        return;
+    }
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_TRUE(boxes.first().text.contains(u"hello@zindle.app"_s))
+        << boxes.first().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, MapiResultTest,
+    testing::Values(TMapiResultCase { "Success", L"0", false },
+        // The user cancelled in the mail program's window: it was there.
+        TMapiResultCase { "UserAbort", L"1", false }, TMapiResultCase { "Failure", L"2", true },
+        TMapiResultCase { "LoginFailure", L"3", true }),
+    [](const testing::TestParamInfo<TMapiResultCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 

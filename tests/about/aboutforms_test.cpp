@@ -4,9 +4,11 @@
 #include "aboutdia.h"
 #include "fakemaillauncher.h"
 #include "maillauncher.h"
+#include "messageboxes.h"
 #include "wait.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,6 +30,7 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 using test::FakeMailLauncher;
+using test::TMessageBoxes;
 
 namespace {
 
@@ -294,6 +298,7 @@ TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
     FakeMailLauncher launcher;
     ASSERT_TRUE(launcher.install());
     WaitWatcher watcher(&launcher);
+    TMessageBoxes boxes;
     TfrmAbout about;
     about.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }));
@@ -301,6 +306,8 @@ TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
     QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
 
     EXPECT_EQ(launcher.arguments(), QStringList { u"mailto:hello@zindle.app?subject=Zindle"_s });
+    // The mail program has the message: nothing to say.
+    EXPECT_EQ(boxes.texts(), std::vector<QString>());
     EXPECT_EQ(watcher.shown, 1);
     EXPECT_EQ(watcher.hidden, 1);
     EXPECT_EQ(watcher.caption, u"Please wait..."_s);
@@ -315,21 +322,95 @@ TEST_F(AboutDialog, EmailLinkShowsWaitWindowAndMailsTheShownAddress)
     EXPECT_EQ(launcher.arguments(), QStringList { u"mailto:other@example.org?subject=Zindle"_s });
 }
 
-TEST_F(AboutDialog, EmailLinkWithoutLauncherLeavesDialogInFrontAndShowsNothing)
+// How the launcher fails: missing, not executable, or xdg-email's own
+// statuses for no mail program found (3) and a start that failed (4).
+struct NoMailProgramRow
 {
-    zindle::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
+    const char *name;
+    std::function<bool(FakeMailLauncher &)> prepare;
+};
+
+void PrintTo(const NoMailProgramRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class EmailLinkWithoutMailProgram : public AboutDialog,
+                                    public ::testing::WithParamInterface<NoMailProgramRow>
+{
+};
+
+TEST_P(EmailLinkWithoutMailProgram, SaysSoWithTheAddressOnceTheWaitWindowIsGone)
+{
+    FakeMailLauncher launcher;
+    ASSERT_TRUE(GetParam().prepare(launcher));
     WaitWatcher watcher;
     TfrmAbout about;
     about.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }));
+    TMessageBoxes boxes;
+    bool waitWindowGoneWhenTold = false;
+    boxes.onShown([&](QMessageBox *, int) {
+        waitWindowGoneWhenTold = about.findChildren<TfrmWait *>().isEmpty();
+    });
 
     QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
 
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    const TMessageBoxes::TSeen &told = boxes.first();
+    EXPECT_EQ(told.title, u"Zindle"_s);
+    EXPECT_EQ(told.icon, QMessageBox::Warning);
+    EXPECT_TRUE(told.text.startsWith(u"No mail program could be started"_s))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(u"hello@zindle.app"_s)) << told.text.toStdString();
+    EXPECT_TRUE(waitWindowGoneWhenTold);
     EXPECT_EQ(watcher.shown, 1);
     EXPECT_EQ(watcher.hidden, 1);
-    EXPECT_TRUE(about.findChildren<TfrmWait *>().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
     EXPECT_EQ(visibleTopLevels(), QList<QWidget *> { &about });
+}
+
+INSTANTIATE_TEST_SUITE_P(Launchers, EmailLinkWithoutMailProgram,
+    ::testing::Values(NoMailProgramRow { "LauncherMissing",
+                          [](FakeMailLauncher &) {
+                              zindle::setMailLauncherName(u"zindle-no-such-mail-launcher"_s);
+                              return true;
+                          } },
+        NoMailProgramRow { "LauncherNotExecutable",
+            [](FakeMailLauncher &launcher) {
+                // By its path: on PATH the real launcher further on would run.
+                zindle::setMailLauncherName(launcher.path());
+                return launcher.write("#!/bin/sh\n", false);
+            } },
+        NoMailProgramRow {
+            "NoMailProgramFound", [](FakeMailLauncher &launcher) { return launcher.install(3); } },
+        NoMailProgramRow { "MailProgramFailedToStart",
+            [](FakeMailLauncher &launcher) { return launcher.install(4); } }),
+    [](const ::testing::TestParamInfo<NoMailProgramRow> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(AboutDialog, NoMailProgramMessageCopiesTheAddress)
+{
+    FakeMailLauncher launcher;
+    ASSERT_TRUE(launcher.install(3));
+    QApplication::clipboard()->setText(u"before"_s);
+    TfrmAbout about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.isVisible(); }));
+    control(about, u"lblEmail")->setText(u"other@example.org"_s);
+    TMessageBoxes boxes;
+    boxes.onShown([](QMessageBox *box, int) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click();
+        }
+    });
+
+    QTest::mouseClick(control(about, u"lblEmail"), Qt::LeftButton);
+
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"other@example.org"_s);
 }
 
 // --- The wait window ------------------------------------------------------

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, RefusedJobTest,
             "--width: \"$100\" is not a whole number" },
         RefusedRow { "SizeOfMoreDigitsThanAnyNumber", nullptr,
             { u"-f"_s, kSans, u"--size"_s, u"123456789012345678901234567890"_s },
-            "--size: 123456789012345678901234567890 is outside 1 to 1638" },
+            "--size: 123456789012345678901234567890 is outside 5 to 100" },
         // Every value of a repeated option is checked, not only the last.
         RefusedRow { "BadSizeBeforeAGoodOne", nullptr,
             { u"-f"_s, kSans, u"--size"_s, u"abc"_s, u"--size"_s, u"20"_s }, "\"abc\"" },

@@ -189,7 +189,7 @@ TEST(ExportPagesFailure, ADiskFullOnALaterPageLeavesEveryEarlierPageAsItWas)
     // About three pages of lines of large letters.
     const auto pages = [] {
         return styledDocument(
-            { { u"lorem ipsum dolor sit amet "_s.repeated(50), u"DejaVu Sans"_s, 60 } });
+            { { u"lorem ipsum dolor sit amet "_s.repeated(25), u"DejaVu Sans"_s, 60 } });
     };
     constexpr qreal kWidth = 150;
     // The pages' sizes, from an export where there is room.

@@ -158,7 +158,7 @@ print(width, height)
 TEST(PngPagesTest, ALongPictureIsPagesCutBetweenLinesThatImageLibrariesRead)
 {
     // About three pages' worth of lines of large letters.
-    auto document = styledDocument({ { words(1300), u"DejaVu Sans"_s, 60 } });
+    auto document = styledDocument({ { words(650), u"DejaVu Sans"_s, 60 } });
     constexpr qreal kWidth = 150;
     // The picture as one PNG, which no file holds: the pages add up to it.
     QImage whole;

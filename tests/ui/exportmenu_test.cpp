@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -479,7 +480,8 @@ TEST_F(ExportMenuTest, CopyAsImageOfAPictureTooTallPutsNothingOnTheClipboardAndS
     TMessageBoxes boxes;
     copyAsImage();
     ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
-    EXPECT_TRUE(boxes.first().text.contains(u"32,767"_s)) << boxes.first().text.toStdString();
+    EXPECT_TRUE(boxes.first().text.contains(QLocale(QLocale::English).toString(kPngMaxRows)))
+        << boxes.first().text.toStdString();
     EXPECT_TRUE(boxes.first().text.contains(u"Export..."_s)) << boxes.first().text.toStdString();
     EXPECT_EQ(QApplication::clipboard()->text(), u"before"_s);
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(u"image/png"_s));

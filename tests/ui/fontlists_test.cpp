@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace zindle {
 
@@ -62,6 +63,21 @@ protected:
         return static_cast<int>(system->selectedItems().size() + selected->selectedItems().size());
     }
 
+    // After a move by a key or a button: the list moved from has the named
+    // row current and alone selected (none when the list is empty), and the
+    // other list has no selection.
+    void expectNextRowChosen(const TFontListBox *from, const char *next) const
+    {
+        const TFontListBox *other = from == system ? selected : system;
+        EXPECT_EQ(other->selectedItems().size(), 0);
+        QStringList selectedNames;
+        for (const QListWidgetItem *item : from->selectedItems())
+            selectedNames << item->text();
+        EXPECT_EQ(selectedNames, split(next));
+        const QListWidgetItem *current = from->currentItem();
+        EXPECT_EQ(current ? current->text() : QString(), QString::fromLatin1(next));
+    }
+
     TFontListBox *system = nullptr;
     TFontListBox *selected = nullptr;
 };
@@ -78,6 +94,9 @@ struct MoveRow
     const char *systemAfter;
     const char *selectedAfter;
     bool moves;
+    // The row of the list moved from that is current and selected after a
+    // move: the one that followed the last moved row, or the new last row.
+    const char *next = "";
 };
 
 void PrintTo(const MoveRow &row, std::ostream *out)
@@ -97,18 +116,21 @@ TEST_P(MoveButtonTest, ButtonMovesTheSelectedRowsToTheirSortedPlaces)
 
     EXPECT_EQ(system->names(), split(row.systemAfter));
     EXPECT_EQ(selected->names(), split(row.selectedAfter));
-    // After a move no row is selected; with nothing to move nothing changes.
-    EXPECT_EQ(selectedRowCount(), row.moves ? 0 : split(row.selectedRows).size());
+    // With nothing to move nothing changes.
+    if (row.moves)
+        expectNextRowChosen(QByteArray(row.button) == "spdRight" ? system : selected, row.next);
+    else
+        EXPECT_EQ(selectedRowCount(), split(row.selectedRows).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MoveButtonTest,
     testing::Values(MoveRow { "RightOne", "Alpha,Beta,Gamma", "", "Beta", "spdRight", "Alpha,Gamma",
-                        "Beta", true },
+                        "Beta", true, "Gamma" },
         MoveRow { "RightThreeAtOnceArriveSorted", "alpha,Beta,delta,Echo,gamma", "Charlie,Foxtrot",
-            "alpha,delta,gamma", "spdRight", "Beta,Echo", "alpha,Charlie,delta,Foxtrot,gamma",
-            true },
+            "alpha,delta,gamma", "spdRight", "Beta,Echo", "alpha,Charlie,delta,Foxtrot,gamma", true,
+            "Echo" },
         MoveRow { "LeftOne", "Alpha,Gamma", "beta,Delta", "beta", "spdLeft", "Alpha,beta,Gamma",
-            "Delta", true },
+            "Delta", true, "Delta" },
         MoveRow { "LeftAll", "Beta", "Alpha,Gamma", "Alpha,Gamma", "spdLeft", "Alpha,Beta,Gamma",
             "", true },
         MoveRow { "RightNothingSelected", "Alpha,Beta", "Gamma", "", "spdRight", "Alpha,Beta",
@@ -119,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MoveButtonTest,
         MoveRow { "LeftOnlyMovesItsOwnSelection", "Alpha,Beta", "Gamma", "Alpha,Gamma", "spdLeft",
             "Alpha,Beta,Gamma", "", true },
         MoveRow { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
-            "Alpha,Alpha", true }),
+            "Alpha,Alpha", true, "Beta" }),
     [](const testing::TestParamInfo<MoveRow> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- move keys
@@ -135,6 +157,7 @@ struct TMoveKeyCase
     const char *systemAfter;
     const char *selectedAfter;
     bool moves;
+    const char *next = "";
 };
 
 void PrintTo(const TMoveKeyCase &row, std::ostream *out)
@@ -162,18 +185,22 @@ TEST_P(MoveKeyTest, KeyMovesTheSelectedRowsOfTheFocusedList)
 
     EXPECT_EQ(system->names(), split(row.systemAfter));
     EXPECT_EQ(selected->names(), split(row.selectedAfter));
-    EXPECT_EQ(selectedRowCount(), row.moves ? 0 : split(row.selectedRows).size());
+    if (row.moves)
+        expectNextRowChosen(list, row.next);
+    else
+        EXPECT_EQ(selectedRowCount(), split(row.selectedRows).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MoveKeyTest,
-    testing::Values(TMoveKeyCase { "RightAddsFromTheSystemList", "system", Qt::Key_Right,
-                        Qt::NoModifier, "Alpha,kilo", "Gamma", "Alpha,beta,Delta,kilo", true },
+    testing::Values(
+        TMoveKeyCase { "RightAddsFromTheSystemList", "system", Qt::Key_Right, Qt::NoModifier,
+            "Alpha,kilo", "Gamma", "Alpha,beta,Delta,kilo", true, "Gamma" },
         TMoveKeyCase { "InsertAddsFromTheSystemList", "system", Qt::Key_Insert, Qt::NoModifier,
-            "Gamma", "Alpha,kilo", "beta,Delta,Gamma", true },
+            "Gamma", "Alpha,kilo", "beta,Delta,Gamma", true, "kilo" },
         TMoveKeyCase { "KeypadInsertAdds", "system", Qt::Key_Insert, Qt::KeypadModifier, "Gamma",
-            "Alpha,kilo", "beta,Delta,Gamma", true },
+            "Alpha,kilo", "beta,Delta,Gamma", true, "kilo" },
         TMoveKeyCase { "LeftRemovesFromTheSelectedList", "selected", Qt::Key_Left, Qt::NoModifier,
-            "Delta", "Alpha,Delta,Gamma,kilo", "beta", true },
+            "Delta", "Alpha,Delta,Gamma,kilo", "beta", true, "beta" },
         TMoveKeyCase { "DeleteRemovesFromTheSelectedList", "selected", Qt::Key_Delete,
             Qt::NoModifier, "beta,Delta", "Alpha,beta,Delta,Gamma,kilo", "", true },
         // Each list's keys point away from it only.
@@ -186,6 +213,79 @@ INSTANTIATE_TEST_SUITE_P(Keys, MoveKeyTest,
         TMoveKeyCase { "NothingSelectedNothingMoves", "system", Qt::Key_Insert, Qt::NoModifier, "",
             "Alpha,Gamma,kilo", "beta,Delta", false }),
     [](const testing::TestParamInfo<TMoveKeyCase> &info) { return std::string(info.param.name); });
+
+// Presses in a row, each a key in the list under test or a click on a move
+// button: every move leaves the next row chosen, so the same press again
+// moves the next font.
+struct TRepeatedMoveCase
+{
+    const char *name;
+    const char *list;
+    const char *systemNames;
+    const char *selectedNames;
+    const char *selectedRows;
+    // Key names (QKeySequence's) or button names, in order.
+    std::vector<const char *> presses;
+    const char *systemAfter;
+    const char *selectedAfter;
+    const char *next;
+};
+
+void PrintTo(const TRepeatedMoveCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RepeatedMoveTest : public FontListsTest, public testing::WithParamInterface<TRepeatedMoveCase>
+{
+};
+
+TEST_P(RepeatedMoveTest, EachPressMovesTheNextFont)
+{
+    const TRepeatedMoveCase &row = GetParam();
+    fill(row.systemNames, row.selectedNames, row.selectedRows);
+    TFontListBox *list = QByteArray(row.list) == "system" ? system : selected;
+    QApplication::setActiveWindow(window.get());
+    list->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+
+    for (const char *press : row.presses) {
+        const QByteArray name(press);
+        if (name.startsWith("spd")) {
+            QTest::mouseClick(controlOf<QToolButton>(*window, press), Qt::LeftButton);
+            continue;
+        }
+        const QKeySequence key = QKeySequence::fromString(QString::fromLatin1(name));
+        ASSERT_EQ(key.count(), 1) << press;
+        QTest::keyClick(list, key[0].key(), key[0].keyboardModifiers());
+    }
+
+    EXPECT_EQ(system->names(), split(row.systemAfter));
+    EXPECT_EQ(selected->names(), split(row.selectedAfter));
+    expectNextRowChosen(list, row.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, RepeatedMoveTest,
+    testing::Values(TRepeatedMoveCase { "InsertThreeTimes", "system", "Alpha,Beta,Gamma,kilo", "",
+                        "Alpha", { "Ins", "Ins", "Ins" }, "kilo", "Alpha,Beta,Gamma", "kilo" },
+        TRepeatedMoveCase { "RightPastTheLastRowGoesOnUpwards", "system", "Alpha,Beta,Gamma,kilo",
+            "", "Gamma", { "Right", "Right", "Right" }, "Alpha", "Beta,Gamma,kilo", "Alpha" },
+        // The first Down after a move goes on to the row below.
+        TRepeatedMoveCase { "InsertDownInsert", "system", "Alpha,Beta,Gamma,kilo", "", "Alpha",
+            { "Ins", "Down", "Ins" }, "Beta,kilo", "Alpha,Gamma", "kilo" },
+        TRepeatedMoveCase { "TwoRowsThenOne", "system", "Alpha,Beta,Gamma,kilo", "", "Alpha,Beta",
+            { "Ins", "Ins" }, "kilo", "Alpha,Beta,Gamma", "kilo" },
+        TRepeatedMoveCase { "DeleteUntilEmpty", "selected", "", "beta,Delta,echo", "beta",
+            { "Del", "Del", "Del", "Del" }, "beta,Delta,echo", "", "" },
+        TRepeatedMoveCase { "LeftTwice", "selected", "", "beta,Delta,echo", "Delta",
+            { "Left", "Left" }, "Delta,echo", "beta", "beta" },
+        TRepeatedMoveCase { "AddButtonThreeTimes", "system", "Alpha,Beta,Gamma,kilo", "", "Beta",
+            { "spdRight", "spdRight", "spdRight" }, "Alpha", "Beta,Gamma,kilo", "Alpha" },
+        TRepeatedMoveCase { "RemoveButtonTwice", "selected", "", "beta,Delta,echo", "beta",
+            { "spdLeft", "spdLeft" }, "beta,Delta", "echo", "echo" }),
+    [](const testing::TestParamInfo<TRepeatedMoveCase> &info) {
+        return std::string(info.param.name);
+    });
 
 struct TDoubleClickCase
 {

@@ -283,6 +283,8 @@ TEST_P(PastePayloadTest, EndsInTimeWithItsTextAndOpensNoFile)
         ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.anyShown(); }));
         EXPECT_TRUE(boxes.first().text.contains(GetParam().told))
             << boxes.first().text.toStdString();
+        // What was left out is told as a notice: the rest went in as asked.
+        EXPECT_EQ(boxes.first().icon, QMessageBox::Information);
     } else {
         // The report of a cut would be shown from the event loop.
         QCoreApplication::processEvents();
