@@ -88,8 +88,7 @@ TEST_P(TextDocumentStylerTest, StylesTheDocumentInAsFewChangesAsTheStepsAllow)
         EXPECT_EQ(undoCommands.count(), GetParam().undoSteps) << "before the view goes";
     }
     for (int position = 0; position < 3; ++position)
-        EXPECT_EQ(
-            styleAt(document, position), GetParam().styles[static_cast<std::size_t>(position)])
+        EXPECT_EQ(styleAt(document, position), GetParam().styles[std::size_t(position)])
             << position;
 }
 
