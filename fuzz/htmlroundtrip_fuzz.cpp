@@ -11,10 +11,13 @@
 // marks (U+FFFC, U+FDD0, U+FDD1, NUL) and the other C0 controls but the tab,
 // which no output carries; a text holding a character longer than
 // kMaxCharacterCodePoints is not judged, as the paste cuts it by design.
+// The non-characters U+FFFE and U+FFFF are written as U+FFFD, as every
+// written form holds them (writtentext.h), and come back so.
 #include "fuzzcheck.h"
 #include "htmlwriter.h"
 #include "pastedcharacters.h"
 #include "pastedhtml.h"
+#include "writtentext.h"
 
 #include <QStringList>
 #include <array>
@@ -166,8 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QString html = htmlFromStyledText(styled);
     const TPastedText pasted = readPastedHtml(html, 12);
-    fuzz::require(pasted.text == copied.text, "the copy's text comes back",
-        fuzz::shown(pasted.text) + u"\ninstead of\n"_s + fuzz::shown(copied.text) + u"\nfrom\n"_s
+    // One character for one: the generator makes none that is left out.
+    const QString written = writtenText(copied.text);
+    fuzz::require(pasted.text == written, "the copy's text comes back",
+        fuzz::shown(pasted.text) + u"\ninstead of\n"_s + fuzz::shown(written) + u"\nfrom\n"_s
             + html);
     qsizetype at = 0;
     for (const TPastedRun &run : pasted.runs) {

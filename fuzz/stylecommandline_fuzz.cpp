@@ -6,6 +6,7 @@
 #include "commanderrors.h"
 #include "fuzzcheck.h"
 #include "graphemes.h"
+#include "sizerules.h"
 #include "stylecommandline.h"
 
 #include <QStringList>
@@ -22,7 +23,7 @@ constexpr qsizetype kLongestMessage = 300;
 
 bool withinSizes(int size)
 {
-    return size >= kSmallestStyleSize && size <= kLargestStyleSize;
+    return isRuledSize(size);
 }
 
 void requireOptionsInRange(const TStyleOptions &options)

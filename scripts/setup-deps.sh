@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format ccache
   # clang builds beside GCC; libFuzzer and the sanitizers' run-time come with
   # clang's run-time libraries, which clang only recommends
   clang libclang-rt-dev

@@ -27,6 +27,16 @@ build_and_test() {
 timed "set-up" scripts/setup-deps.sh
 timed "format" scripts/check-format.sh
 
+# ccache serves every build: a second run on the same machine compiles only
+# what changed. Paths are taken relative to the checkout, so that another
+# clone of it finds the same entries.
+if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+    export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+fi
+
 # Widget tests run on the offscreen platform, also while CTest lists them;
 # the end-to-end tests pick the X server they start themselves.
 export QT_QPA_PLATFORM=offscreen
