@@ -5,6 +5,7 @@
 #include "fakemaillauncher.h"
 #include "maillauncher.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ using test::FakeMailLauncher;
 using test::TMessageBoxes;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 QString projectVersionText()
 {
@@ -330,11 +333,6 @@ struct NoMailProgramRow
     std::function<bool(FakeMailLauncher &)> prepare;
 };
 
-void PrintTo(const NoMailProgramRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class EmailLinkWithoutMailProgram : public AboutDialog,
                                     public ::testing::WithParamInterface<NoMailProgramRow>
 {
@@ -386,9 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Launchers, EmailLinkWithoutMailProgram,
             "NoMailProgramFound", [](FakeMailLauncher &launcher) { return launcher.install(3); } },
         NoMailProgramRow { "MailProgramFailedToStart",
             [](FakeMailLauncher &launcher) { return launcher.install(4); } }),
-    [](const ::testing::TestParamInfo<NoMailProgramRow> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 TEST_F(AboutDialog, NoMailProgramMessageCopiesTheAddress)
 {

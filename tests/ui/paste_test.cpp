@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
 #include "pastedtext.h"
+#include "rownames.h"
 #include "textfile.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -207,11 +210,6 @@ struct PastePayloadRow
     // bound it names); empty where nothing was.
     QString told {};
 };
-
-void PrintTo(const PastePayloadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class PastePayloadTest : public MainWindowFixture,
                          public testing::WithParamInterface<PastePayloadRow>
@@ -391,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
                     + u"Marker</p>"_s;
             },
             u"\u200DMarker"_s, u"more than %L1 parts"_s.arg(kMaxCharacterCodePoints) }),
-    [](const testing::TestParamInfo<PastePayloadRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // ------------------------------------------------------------ long pastes
 
@@ -403,11 +401,6 @@ struct LongPasteRow
     // time; one paragraph is laid out whole, at once.
     bool laidOutInSteps = true;
 };
-
-void PrintTo(const LongPasteRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // Many paragraphs: laying each out costs little, laying out all of them as
 // much as reading and inserting them.
@@ -488,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, LongPasteTest,
         LongPasteRow { "PlainText", [](QMimeData &data) { data.setText(manyLines()); } },
         LongPasteRow { "OneParagraph",
             [](QMimeData &data) { data.setText(u"word "_s.repeated(20'000) + u"end"_s); }, false }),
-    [](const testing::TestParamInfo<LongPasteRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // An undo or redo from the keys that puts a long text back is laid out from
 // the event loop afterwards, as a long paste is.
@@ -502,11 +495,6 @@ struct LongStepRow
     std::function<void(LongStepTest &, QTextEdit &)> prepare;
     QKeySequence::StandardKey key;
 };
-
-void PrintTo(const LongStepRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LongStepTest : public MainWindowFixture, public testing::WithParamInterface<LongStepRow>
 {
@@ -571,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LongStepTest,
                 QTest::keyClick(&editor, Qt::Key_Delete);
             },
             QKeySequence::Undo }),
-    [](const testing::TestParamInfo<LongStepRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // An edit that replaces or removes a long styled text, and its undo and
 // redo. Qt takes such a text out a fragment at a time, one per styled
@@ -588,11 +576,6 @@ struct StyledEditRow
     // The editor's text after it.
     QString after;
 };
-
-void PrintTo(const StyledEditRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // One character's text, faces and size as the editor holds them.
 struct TStyledCharacter
@@ -710,7 +693,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, StyledEditTest,
                 EXPECT_EQ(QApplication::clipboard()->text().size(), 12'000);
             },
             QString() }),
-    [](const testing::TestParamInfo<StyledEditRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // A pasted picture leaves no object mark behind: not in the editor, and not
 // in any of the forms a copy of the text offers.
@@ -755,11 +738,6 @@ struct DropRow
     QString refusal;
     QString refusedFile; // the file the message names
 };
-
-void PrintTo(const DropRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 QString makeFile(const QString &path, const QByteArray &bytes)
 {
@@ -872,7 +850,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropTest,
                 return data;
             },
             true, u"Put https://example.org/your text in here!"_s, {}, {} }),
-    [](const testing::TestParamInfo<DropRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

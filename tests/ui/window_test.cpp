@@ -5,6 +5,7 @@
 #include "fontnameorder.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "rtfclipboardformat.h"
 #include "zindle.h"
 
@@ -36,6 +37,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -298,11 +301,6 @@ struct DialogKeyRow
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-void PrintTo(const DialogKeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class DialogKeyTest : public MainWindowTest, public testing::WithParamInterface<DialogKeyRow>
 {
 };
@@ -351,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
             Qt::ShiftModifier },
         DialogKeyRow {
             "CtrlEscInSizeBox", "txtMinFont", Qt::Key_Escape, false, false, Qt::ControlModifier }),
-    [](const testing::TestParamInfo<DialogKeyRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 struct TabKeyRow
 {
@@ -362,11 +360,6 @@ struct TabKeyRow
     bool backwards;
     const char *focusedAfter;
 };
-
-void PrintTo(const TabKeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TabKeyTest : public MainWindowTest, public testing::WithParamInterface<TabKeyRow>
 {
@@ -412,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabKeyTest,
             true, "rdoSameSize" },
         TabKeyRow { "TabEntersTheSizeGroupOnItsCheckedButton", "rdoRandSize", "cmdRedo", false,
             "rdoRandSize" }),
-    [](const testing::TestParamInfo<TabKeyRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // At start-up the system list has the focus and shows it on its first row;
 // the first Down selects that row.
@@ -468,11 +461,6 @@ struct MnemonicRow
     const char *focusedAfter;
 };
 
-void PrintTo(const MnemonicRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class MnemonicTest : public MainWindowTest, public testing::WithParamInterface<MnemonicRow>
 {
 };
@@ -490,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, MnemonicTest,
     testing::Values(MnemonicRow { "AltS", Qt::Key_S, "lstAllFonts" },
         MnemonicRow { "AltF", Qt::Key_F, "lsUseFonts" },
         MnemonicRow { "AltTGoesNowhere", Qt::Key_T, "cmdAbout" }),
-    [](const testing::TestParamInfo<MnemonicRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ---------------------------------------------------------------- editor menu
 
@@ -650,11 +638,6 @@ struct PasteRow
     qreal points;
 };
 
-void PrintTo(const PasteRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class PasteTest : public EditorMenuTest, public testing::WithParamInterface<PasteRow>
 {
 };
@@ -691,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, PasteTest,
             u"DejaVu Serif"_s, 23 },
         PasteRow {
             "PlainTextWhenNothingRicherIsOffered", {}, {}, u"<b>XY</b>"_s, u"<b>XY</b>"_s, {}, 0 }),
-    [](const testing::TestParamInfo<PasteRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST_F(EditorMenuTest, CtrlASelectsTheWholeTextAfterPreparingTheMenu)
 {
