@@ -1,5 +1,6 @@
 // The main window as made and shown: its controls, layout, keyboard, the
 // editor's menu and its clipboard commands.
+#include "designedgeometry.h"
 #include "fontfamilies.h"
 #include "fontlistbox.h"
 #include "fontnameorder.h"
@@ -116,12 +117,17 @@ TEST_F(MainWindowTest, EveryShownControlLiesInsideItsParentAndClearOfTheOthers)
     EXPECT_GE(checked, 25) << "the window shows too few controls";
 }
 
+// The window's form: the sizes it gives are the window's own.
+const QString kForm = QStringLiteral(ZINDLE_SOURCE_DIR "/src/ui/zindle.ui");
+
 TEST_F(MainWindowTest, WindowIsAFixedSizeWindowWithoutMaximizeBox)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zindle!!"));
-    EXPECT_EQ(window->size(), QSize(799, 394));
-    EXPECT_EQ(window->minimumSize(), QSize(799, 394));
-    EXPECT_EQ(window->maximumSize(), QSize(799, 394));
+    const QHash<QString, QRect> designed = designedGeometries(kForm);
+    ASSERT_TRUE(designed.contains(u"frmZindle"_s)) << "the form cannot be read";
+    EXPECT_EQ(window->size(), designed.value(u"frmZindle"_s).size());
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowSystemMenuHint);
@@ -238,7 +244,7 @@ TEST_F(MainWindowTest, LayoutFollowsTheOutline)
         EXPECT_LT(system.bottom(), group.top());
         EXPECT_LT(editor.bottom(), group.top());
     }
-    EXPECT_EQ(sizes.size(), QSize(289, 125));
+    EXPECT_EQ(sizes.size(), designedGeometries(kForm).value(u"grpSizeOpt"_s).size());
     EXPECT_LT(sizes.right(), cases.left());
     EXPECT_LT(cases.right(), types.left());
     EXPECT_LT(types.right(), update.left());
