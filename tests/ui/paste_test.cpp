@@ -7,6 +7,7 @@
 #include "rownames.h"
 #include "textfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -466,8 +467,12 @@ TEST_P(LongPasteTest, LeavesTheViewWhereTheUserScrolledWhileItWasLaidOut)
     QScrollBar *bar = editor->verticalScrollBar();
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     ASSERT_TRUE(runEventsUntil([this] { return lastParagraphLaidOut(); }, 30'000));
-    // The layout reports its last size from the event loop.
-    QTest::qWait(100);
+    // The layout reports its last size from the event loop; the scroll bar
+    // takes that size in the same report that could bring the caret back.
+    ASSERT_TRUE(QTest::qWaitFor([this, bar] {
+        const int height = editor->document()->documentLayout()->documentSize().toSize().height();
+        return bar->maximum() == height - editor->viewport()->height();
+    }));
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), 0);
 }
