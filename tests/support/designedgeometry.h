@@ -29,30 +29,31 @@ inline QHash<QString, QRect> designedGeometries(const QString &uiFile)
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
-            if (elements.takeLast() == u"widget")
+            if (elements.takeLast() == QLatin1String("widget"))
                 widgets.removeLast();
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
         QString element = xml.name().toString();
-        if (element == u"property")
-            element += u':' + xml.attributes().value(u"name").toString();
-        if (element == u"widget")
-            widgets.append(xml.attributes().value(u"name").toString());
-        if (element == u"rect" && elements.size() >= 2 && elements.last() == u"property:geometry"
-            && elements.at(elements.size() - 2) == u"widget" && !widgets.isEmpty()) {
+        if (element == QLatin1String("property"))
+            element += QLatin1Char(':') + xml.attributes().value(QLatin1String("name")).toString();
+        if (element == QLatin1String("widget"))
+            widgets.append(xml.attributes().value(QLatin1String("name")).toString());
+        if (element == QLatin1String("rect") && elements.size() >= 2
+            && elements.last() == QLatin1String("property:geometry")
+            && elements.at(elements.size() - 2) == QLatin1String("widget") && !widgets.isEmpty()) {
             QRect rect;
             while (xml.readNextStartElement()) {
                 const QString part = xml.name().toString();
                 const int value = xml.readElementText().toInt();
-                if (part == u"x")
+                if (part == QLatin1String("x"))
                     rect.moveLeft(value);
-                else if (part == u"y")
+                else if (part == QLatin1String("y"))
                     rect.moveTop(value);
-                else if (part == u"width")
+                else if (part == QLatin1String("width"))
                     rect.setWidth(value);
-                else if (part == u"height")
+                else if (part == QLatin1String("height"))
                     rect.setHeight(value);
             }
             // readNextStartElement stopped on the rect's own end.
