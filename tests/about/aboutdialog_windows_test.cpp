@@ -4,6 +4,7 @@
 // window is shown; a mail program that cannot take the message is told.
 #include "aboutdia.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 QString projectVersionText()
 {
@@ -114,11 +117,6 @@ struct TMapiResultCase
     bool told;
 };
 
-void PrintTo(const TMapiResultCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class MapiResultTest : public testing::TestWithParam<TMapiResultCase>
 {
 };
@@ -154,9 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Results, MapiResultTest,
         // The user cancelled in the mail program's window: it was there.
         TMapiResultCase { "UserAbort", L"1", false }, TMapiResultCase { "Failure", L"2", true },
         TMapiResultCase { "LoginFailure", L"3", true }),
-    [](const testing::TestParamInfo<TMapiResultCase> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 } // namespace
 

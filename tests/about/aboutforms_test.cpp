@@ -2,9 +2,11 @@
 // program is linked with the project's version note, so its own executable
 // carries the version the dialog reads.
 #include "aboutdia.h"
+#include "designedgeometry.h"
 #include "fakemaillauncher.h"
 #include "maillauncher.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -29,10 +31,13 @@
 using namespace Qt::StringLiterals;
 namespace zindle {
 
+using test::designedGeometries;
 using test::FakeMailLauncher;
 using test::TMessageBoxes;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 QString projectVersionText()
 {
@@ -135,7 +140,6 @@ TEST_F(AboutDialog, ShowsTitleVersionCopyrightAndLinks)
 {
     TfrmAbout about;
     EXPECT_EQ(about.windowTitle(), u"About"_s);
-    EXPECT_EQ(about.size(), QSize(384, 221));
     EXPECT_EQ(control(about, u"lblAppName")->text(), u"Zindle v."_s + projectVersionText());
     EXPECT_EQ(control(about, u"lblCopyRight")->text(), u"\u00A9 2026 The Zindle developers"_s);
     EXPECT_EQ(control(about, u"Label1")->text(), u"Website:"_s);
@@ -197,23 +201,31 @@ TEST_F(AboutDialog, ProjectVersionReadsOneZeroOneWithTwoDigitParts)
     EXPECT_EQ(control(about, u"lblAppName")->text(), u"Zindle v.1.01.00.00"_s);
 }
 
+// The dialog keeps its form's size, and every control stands where the form
+// puts it: the labels keep their corner as they grow to fit their text, the
+// icon as it takes its picture's size.
 TEST_F(AboutDialog, ControlsStandWhereDesigned)
 {
+    const QHash<QString, QRect> designed
+        = designedGeometries(QStringLiteral(ZINDLE_SOURCE_DIR "/src/about/aboutdia.ui"));
+    ASSERT_TRUE(designed.contains(u"frmAbout"_s)) << "the form cannot be read";
     TfrmAbout about;
-    EXPECT_EQ(control(about, u"imgIcon")->geometry(), QRect(29, 25, 32, 32));
-    EXPECT_EQ(control(about, u"lblAppName")->pos(), QPoint(85, 25));
-    EXPECT_EQ(control(about, u"lblCopyRight")->pos(), QPoint(85, 44));
-    EXPECT_EQ(control<QPushButton>(about, u"cmdOk")->geometry(), QRect(148, 179, 75, 25));
+    EXPECT_EQ(about.size(), designed.value(u"frmAbout"_s).size());
+    EXPECT_EQ(control(about, u"imgIcon")->geometry(), designed.value(u"imgIcon"_s));
+    EXPECT_EQ(control<QPushButton>(about, u"cmdOk")->geometry(), designed.value(u"cmdOk"_s));
     auto *panel = control<QFrame>(about, u"Panel1");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->geometry(), QRect(14, 87, 354, 70));
+    EXPECT_EQ(panel->geometry(), designed.value(u"Panel1"_s));
     for (const char16_t *name : { u"Label1", u"lblHyperlink", u"Label2", u"lblEmail" })
         EXPECT_EQ(control(about, name)->parentWidget(), panel)
             << QString::fromUtf16(name).toStdString();
-    EXPECT_EQ(control(about, u"Label1")->pos(), QPoint(17, 16));
-    EXPECT_EQ(control(about, u"lblHyperlink")->pos(), QPoint(84, 16));
-    EXPECT_EQ(control(about, u"Label2")->pos(), QPoint(17, 38));
-    EXPECT_EQ(control(about, u"lblEmail")->pos(), QPoint(84, 38));
+    for (const char16_t *name :
+        { u"lblAppName", u"lblCopyRight", u"Label1", u"lblHyperlink", u"Label2", u"lblEmail" }) {
+        const QString label = QString::fromUtf16(name);
+        ASSERT_TRUE(designed.contains(label)) << label.toStdString();
+        EXPECT_EQ(control(about, name)->pos(), designed.value(label).topLeft())
+            << label.toStdString();
+    }
 }
 
 TEST_F(AboutDialog, LinksLookLikeLinksAndTitleIsLarger)
@@ -330,11 +342,6 @@ struct NoMailProgramRow
     std::function<bool(FakeMailLauncher &)> prepare;
 };
 
-void PrintTo(const NoMailProgramRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class EmailLinkWithoutMailProgram : public AboutDialog,
                                     public ::testing::WithParamInterface<NoMailProgramRow>
 {
@@ -386,9 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Launchers, EmailLinkWithoutMailProgram,
             "NoMailProgramFound", [](FakeMailLauncher &launcher) { return launcher.install(3); } },
         NoMailProgramRow { "MailProgramFailedToStart",
             [](FakeMailLauncher &launcher) { return launcher.install(4); } }),
-    [](const ::testing::TestParamInfo<NoMailProgramRow> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 TEST_F(AboutDialog, NoMailProgramMessageCopiesTheAddress)
 {
@@ -421,7 +426,10 @@ TEST(WaitWindow, CaptionAndText)
     EXPECT_EQ(wait.windowTitle(), u"Please wait..."_s);
     EXPECT_EQ(control(wait, u"lblCaption")->text(),
         u"Please wait while we try to get your default email softaware running..."_s);
-    EXPECT_EQ(control(wait, u"lblCaption")->pos(), QPoint(117, 44));
+    const QHash<QString, QRect> designed
+        = designedGeometries(QStringLiteral(ZINDLE_SOURCE_DIR "/src/about/wait.ui"));
+    ASSERT_TRUE(designed.contains(u"lblCaption"_s)) << "the form cannot be read";
+    EXPECT_EQ(control(wait, u"lblCaption")->pos(), designed.value(u"lblCaption"_s).topLeft());
     EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowSystemMenuHint));
 }

@@ -1,6 +1,7 @@
 // The version text read from ELF files: fixtures built with known versions,
 // a file without version, and truncated or damaged copies made here.
 #include "fileversion.h"
+#include "rownames.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,6 +21,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 QString fixture(const char *name)
 {
     return QString::fromUtf8(ZINDLE_VERSION_FIXTURE_DIR) + u'/' + QString::fromUtf8(name);
@@ -34,11 +37,6 @@ struct VersionRow
     quint16 partCount;
     const char16_t *expected;
 };
-
-void PrintTo(const VersionRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class VersionText : public ::testing::TestWithParam<VersionRow>
 {
@@ -205,11 +203,6 @@ struct DamageRow
     const char *name;
     std::function<void(QByteArray &, const NoteLayout &)> damage;
 };
-
-void PrintTo(const DamageRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class DamagedFile : public ::testing::TestWithParam<DamageRow>
 {

@@ -3,6 +3,7 @@
 #include "fakemaillauncher.h"
 #include "maillauncher.h"
 #include "mailrequest.h"
+#include "rownames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,8 @@ using zindle::test::decodeMailto;
 using zindle::test::FakeMailLauncher;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 class MailLauncher : public ::testing::Test
 {
@@ -59,11 +62,6 @@ struct RoundTripRow
     const char *name;
     QString subject, body, to, cc, bcc;
 };
-
-void PrintTo(const RoundTripRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class MailtoRoundTrip : public MailLauncher, public ::testing::WithParamInterface<RoundTripRow>
 {

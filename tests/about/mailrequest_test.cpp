@@ -1,5 +1,6 @@
 // The mail request's records, built from the eleven texts.
 #include "mailrequest.h"
+#include "rownames.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -11,6 +12,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 struct MailFields
 {
@@ -38,11 +41,6 @@ struct RecordRow
     std::vector<ExpectedRecip> recips;
     std::optional<QString> attachment;
 };
-
-void PrintTo(const RecordRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class MailRecordsTable : public ::testing::TestWithParam<RecordRow>
 {

@@ -2,6 +2,7 @@
 // test program's folder holds the project's stand-in MAPI32.DLL
 // (mapistub.cpp), which writes every field of the call it receives to a file.
 #include "mailrequest.h"
+#include "rownames.h"
 #include "simplemapi.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 struct TMailFields
 {
@@ -44,11 +47,6 @@ struct TMapiRow
     std::vector<TExpectedRecip> recips;
     const char *attachment;
 };
-
-void PrintTo(const TMapiRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 QString text(const char *value)
 {

@@ -1,6 +1,7 @@
 // The file version read from Windows programs' VERSIONINFO resources:
 // fixtures built with known versions, and files that carry none.
 #include "fileversion.h"
+#include "rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 QString fixture(const char *name)
 {
     return QString::fromUtf8(ZINDLE_VERSION_FIXTURE_DIR) + u'/' + QString::fromUtf8(name)
@@ -27,11 +30,6 @@ struct TResourceRow
     const char *fixture;
     std::optional<TFileVersion> version;
 };
-
-void PrintTo(const TResourceRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class VersionResource : public ::testing::TestWithParam<TResourceRow>
 {
@@ -68,11 +66,6 @@ struct TNoVersionRow
     const char *name;
     QString (*path)(const QTemporaryDir &dir);
 };
-
-void PrintTo(const TNoVersionRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class NoVersion : public ::testing::TestWithParam<TNoVersionRow>
 {

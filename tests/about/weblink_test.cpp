@@ -1,4 +1,5 @@
 // The URL that the About dialog's web link hands to the desktop.
+#include "rownames.h"
 #include "weblink.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,14 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct WebLinkRow
 {
     const char *name;
     const char16_t *caption;
     const char16_t *url;
 };
-
-void PrintTo(const WebLinkRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class WebLink : public ::testing::TestWithParam<WebLinkRow>
 {

@@ -2,6 +2,7 @@
 // more than its bound read.
 #include "commanderrors.h"
 #include "inputtext.h"
+#include "rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct DecodeRow
 {
     const char *name;
@@ -22,11 +25,6 @@ struct DecodeRow
     const char16_t *expected;
     bool valid;
 };
-
-void PrintTo(const DecodeRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class DecodeTest : public testing::TestWithParam<DecodeRow>
 {
@@ -60,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(InputText, DecodeTest,
         DecodeRow { "CutOffAtTheEnd", "caf\xc3"_ba, u"ends inside a character", false },
         DecodeRow { "BadByteAfterLongText", QByteArray(5000, 'x') + "\x80"_ba,
             u"the byte at offset 5000", false }),
-    [](const testing::TestParamInfo<DecodeRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // ------------------------------------------------------------ the bound
 
@@ -73,11 +71,6 @@ struct BoundRow
     const char *source;
     bool accepted;
 };
-
-void PrintTo(const BoundRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class InputBoundTest : public testing::TestWithParam<BoundRow>
 {
@@ -113,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(InputText, InputBoundTest,
         BoundRow { "OneByteOver", kBound + 1, nullptr, false },
         BoundRow { "EndlessZeros", 0, "/dev/zero", false },
         BoundRow { "EndlessRandomBytes", 0, "/dev/urandom", false }),
-    [](const testing::TestParamInfo<BoundRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // reproducible output for a seed; the written files read back by other
 // programs (poppler's pdffonts and pdftotext) and by Qt.
 #include "fileversion.h"
+#include "rownames.h"
 #include "stylerun.h"
 #include "tooloutput.h"
 
@@ -26,6 +27,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 const QByteArray kText = "Happy Birthday\ndear Ada\n"_ba;
 
@@ -73,11 +76,6 @@ struct BadInputRow
     // A piece of the message on standard error.
     const char *says;
 };
-
-void PrintTo(const BadInputRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class BadInputTest : public StyleProgramTest, public testing::WithParamInterface<BadInputRow>
 {
@@ -166,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(StyleProgram, BadInputTest,
         BadInputRow { "OutputFolderNotWritable",
             { "-f", kSans, "-o", "/sys/zindle-style.rtf", "in.txt" }, "", 1,
             "/sys/zindle-style.rtf" }),
-    [](const testing::TestParamInfo<BadInputRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // A failure keeps the file an earlier run wrote, byte for byte.
 TEST_F(StyleProgramTest, FailureLeavesAnEarlierOutputAsItWas)
@@ -197,11 +195,6 @@ struct LargeInputRow
     // The address space the program may use, in bytes; none when 0.
     qint64 addressSpace;
 };
-
-void PrintTo(const LargeInputRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LargeInputTest : public StyleProgramTest, public testing::WithParamInterface<LargeInputRow>
 {
@@ -243,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(StyleProgram, LargeInputTest,
         LargeInputRow { "PipeOneByteOver", "-", true, 0 },
         LargeInputRow {
             "EndlessZerosInFourGigabytes", "/dev/zero", false, 4LL * 1024 * 1024 * 1024 }),
-    [](const testing::TestParamInfo<LargeInputRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // A text within the bound in too little memory: the failed allocation ends
 // the run with its message, not a crash, and the earlier file stays.
@@ -279,11 +272,6 @@ struct LongTextRow
     // usage error.
     int lines;
 };
-
-void PrintTo(const LongTextRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LongTextTest : public StyleProgramTest, public testing::WithParamInterface<LongTextRow>
 {
@@ -322,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(StyleProgram, LongTextTest,
         LongTextRow { "MissingInput", { "-f", kSans, "-o", "out/a.rtf", "<long>" }, 1 },
         LongTextRow {
             "MissingSettingsFile", { "--settings", "<long>", "-o", "out/a.rtf", "in.txt" }, 1 }),
-    [](const testing::TestParamInfo<LongTextRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // ------------------------------------------------------------ the output
 
@@ -371,11 +359,6 @@ struct ProgressRow
     const char *name;
     bool terminal;
 };
-
-void PrintTo(const ProgressRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ProgressTest : public StyleProgramTest, public testing::WithParamInterface<ProgressRow>
 {
@@ -426,7 +409,7 @@ TEST_P(ProgressTest, ShowsOnlyOnATerminalAndNothingElseOnSuccess)
 
 INSTANTIATE_TEST_SUITE_P(StyleProgram, ProgressTest,
     testing::Values(ProgressRow { "Terminal", true }, ProgressRow { "Pipe", false }),
-    [](const testing::TestParamInfo<ProgressRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 struct TCaseOptionCase
 {
@@ -435,11 +418,6 @@ struct TCaseOptionCase
     const char16_t *input;
     const char16_t *expected;
 };
-
-void PrintTo(const TCaseOptionCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class CaseOptionTest : public StyleProgramTest, public testing::WithParamInterface<TCaseOptionCase>
 {
@@ -465,9 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaseOptionTest,
         TCaseOptionCase { "Lower", "lower", u"Ünïcödé ÆØÅ \U00010400", u"ünïcödé æøå \U00010428" },
         TCaseOptionCase {
             "Mixed", "mixed", u"ÉCOLE über-ALLES \U00010428", u"École Über-alles \U00010400" }),
-    [](const testing::TestParamInfo<TCaseOptionCase> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 TEST_F(StyleProgramTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
 {

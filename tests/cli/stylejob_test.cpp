@@ -3,6 +3,7 @@
 // given winning over both.
 #include "commanderrors.h"
 #include "fontfamilies.h"
+#include "rownames.h"
 #include "stylecommandline.h"
 #include "stylejob.h"
 
@@ -18,6 +19,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 const QString kSans = u"DejaVu Sans"_s;
 const QString kMono = u"DejaVu Sans Mono"_s;
 const QString kSerif = u"DejaVu Serif"_s;
@@ -30,11 +33,6 @@ struct JobRow
     QStringList arguments;
     std::function<void(zindle::TStyleJob &)> expect;
 };
-
-void PrintTo(const JobRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class StyleJobFixture : public testing::Test
 {
@@ -168,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, StyleJobTest,
                 job.maxSize = 20;
                 job.minSize = 0;
             } }),
-    [](const testing::TestParamInfo<JobRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 struct RefusedRow
 {
@@ -177,11 +175,6 @@ struct RefusedRow
     QStringList arguments;
     const char *says;
 };
-
-void PrintTo(const RefusedRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class RefusedJobTest : public StyleJobFixture, public testing::WithParamInterface<RefusedRow>
 {
@@ -246,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(StyleJob, RefusedJobTest,
         RefusedRow { "BadWidthBeforeAGoodOne", nullptr,
             { u"-f"_s, kSans, u"--width"_s, u"0"_s, u"--width"_s, u"300"_s },
             "--width: 0 is outside" }),
-    [](const testing::TestParamInfo<RefusedRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "fontlistbox.h"
 #include "mainwindowfixture.h"
 #include "random.h"
+#include "rownames.h"
 #include "rtfclipboardformat.h"
 #include "stylerun.h"
 
@@ -28,6 +29,8 @@ using namespace zindle::test;
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct MatchRow
 {
     const char *name;
@@ -43,11 +46,6 @@ struct MatchRow
     const char *caseOption;
     quint32 seed;
 };
-
-void PrintTo(const MatchRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class WindowMatchTest : public MainWindowFixture, public testing::WithParamInterface<MatchRow>
 {
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(WindowMatch, WindowMatchTest,
             30, 12, "rdoMixed", "mixed", 7 },
         MatchRow { "OneSizeUpperCaseEmojiAndAccents", u"caf\u00e9 na\u0308ive \U0001F382 ok",
             { kMono, kSerif }, false, true, 18, 18, "rdoUpper", "upper", 1 }),
-    [](const testing::TestParamInfo<MatchRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "graphemes.h"
+#include "rownames.h"
 #include "textpreparation.h"
 
 #include <gtest/gtest.h>
@@ -10,22 +11,14 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct ConversionRow
 {
     std::string name;
     QString input;
     QString expected;
 };
-
-void PrintTo(const ConversionRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-std::string rowName(const testing::TestParamInfo<ConversionRow> &info)
-{
-    return info.param.name;
-}
 
 const QString kCR = QStringLiteral("\r");
 const QString kLF = QStringLiteral("\n");
@@ -52,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StripLineBreaksTest,
         ConversionRow { "DeepNesting", u"x\r\r\r\n\n\ny"_s, u"xy"_s },
         ConversionRow {
             "EmojiAroundPair", u"\U0001F600\r\n\U0001F600"_s, u"\U0001F600\U0001F600"_s }),
-    rowName);
+    zindle::test::kRowName);
 
 // ---- Lower, Upper, MixedCase
 
@@ -99,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LowerCaseTest,
         ConversionRow { "BoundsOfRange", u"@AZ[`az{"_s, u"@az[`az{"_s },
         ConversionRow { "EmojiAndCombiningStay", u"E\u0301\U0001F600"_s, u"e\u0301\U0001F600"_s },
         ConversionRow { "Empty", QString(), QString() }),
-    rowName);
+    zindle::test::kRowName);
 
 INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
     testing::Values(ConversionRow { "Letters", u"HeLLo world"_s, u"HELLO WORLD"_s },
@@ -116,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UpperCaseTest,
             "SurrogatePairLetter", u"\U00010428x\U00010429"_s, u"\U00010400X\U00010401"_s },
         ConversionRow { "BoundsOfRange", u"`az{@AZ["_s, u"`AZ{@AZ["_s },
         ConversionRow { "Empty", QString(), QString() }),
-    rowName);
+    zindle::test::kRowName);
 
 INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
     testing::Values(ConversionRow { "TwoWords", u"hELLO wORLD"_s, u"Hello World"_s },
@@ -133,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MixedCaseTest,
         ConversionRow { "SurrogatePairStartsAWord", u"\U00010428\U00010400 \U00010428"_s,
             u"\U00010400\U00010428 \U00010400"_s },
         ConversionRow { "EmojiFirstKeepsLower", u"\U0001F600AB cD"_s, u"\U0001F600ab Cd"_s }),
-    rowName);
+    zindle::test::kRowName);
 
 // ---- every mode keeps the length; As-is changes nothing
 
@@ -190,11 +183,6 @@ struct GraphemeRow
     qsizetype count;
 };
 
-void PrintTo(const GraphemeRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class GraphemeTest : public testing::TestWithParam<GraphemeRow>
 {
 };
@@ -215,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphemeTest,
         GraphemeRow { "CombiningAccent", u"e\u0301x"_s, 2 },
         GraphemeRow { "ZwjSequence", u"\U0001F469\u200D\U0001F4BB"_s, 1 },
         GraphemeRow { "LfCrAreTwo", u"\n\r"_s, 2 }),
-    [](const testing::TestParamInfo<GraphemeRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // ---- the whole preparation of the editor's raw text
 
@@ -227,11 +215,6 @@ struct PreparationRow
     QString text;
     qsizetype length;
 };
-
-void PrintTo(const PreparationRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class PrepareTextTest : public testing::TestWithParam<PreparationRow>
 {
@@ -263,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrepareTextTest,
         PreparationRow { "Lower", u"AB\u2028Cd"_s, cmLower, u"abcd"_s, 4 },
         PreparationRow { "LengthCountsCharactersAsSeen", u"e\u0301\U0001F600x"_s, cmUpper,
             u"E\u0301\U0001F600X"_s, 3 }),
-    [](const testing::TestParamInfo<PreparationRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // interfaces; the Qt views are tested in tests/ui).
 #include "graphemes.h"
 #include "random.h"
+#include "rownames.h"
 #include "stylingeditor.h"
 #include "stylingfonts.h"
 #include "stylingprogress.h"
@@ -23,6 +24,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 // What one run did, kept apart from the views, which die with the worker.
 struct RunRecord
@@ -234,11 +237,6 @@ struct ProgressRow
     std::vector<int> expected;
 };
 
-void PrintTo(const ProgressRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class ProgressTest : public testing::TestWithParam<ProgressRow>
 {
 };
@@ -264,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgressTest,
     testing::Values(ProgressRow { "Length1", 1, { 0 } }, ProgressRow { "Length50", 50, { 0 } },
         ProgressRow { "Length51", 51, { 0, 98 } }, ProgressRow { "Length120", 120, { 0, 41, 83 } },
         ProgressRow { "Length1000", 1000, everyFifth() }),
-    [](const testing::TestParamInfo<ProgressRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // ---- cycle sequences
 
@@ -275,11 +273,6 @@ struct CycleRow
     QString text;
     std::vector<QString> expected; // per user-perceived character
 };
-
-void PrintTo(const CycleRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class CycleTest : public testing::TestWithParam<CycleRow>
 {
@@ -304,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CycleTest,
             { u"F2"_s, u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } },
         CycleRow { "EmojiAndAccentAreOneCharacterEach", f123(), u"e\u0301\U0001F600 x"_s,
             { u"F2"_s, u"F3"_s, u"F3"_s, u"F1"_s } }),
-    [](const testing::TestParamInfo<CycleRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST(StylingRun, EmojiAndCombiningAccentAreStyledWhole)
 {
@@ -337,11 +330,6 @@ struct SizeRow
     std::set<qint32> expected;
 };
 
-void PrintTo(const SizeRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class SizeTest : public testing::TestWithParam<SizeRow>
 {
 };
@@ -363,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SizeTest,
         SizeRow { "SameSizeIgnoresMinimum", true, 14, 99, { 14 } },
         SizeRow { "ReversedBoundsTakenInOrder", false, 10, 12, { 10, 11 } },
         SizeRow { "SizesPassUnchecked", true, 300, 1, { 300 } }),
-    [](const testing::TestParamInfo<SizeRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST(StylingRun, ExtremeBoundsStayInRange)
 {
@@ -528,11 +516,6 @@ struct EarlyStopRow
     std::size_t mostSteps;
 };
 
-void PrintTo(const EarlyStopRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class EarlyStopAndWaitTest : public testing::TestWithParam<EarlyStopRow>
 {
 };
@@ -558,7 +541,7 @@ TEST_P(EarlyStopAndWaitTest, StylesAtMostWhatWasHandedOverAndCompletesOnce)
 INSTANTIATE_TEST_SUITE_P(Table, EarlyStopAndWaitTest,
     testing::Values(EarlyStopRow { "StoppedBeforeTheStart", true, 0 },
         EarlyStopRow { "StoppedRightAfterTheStart", false, 1 }),
-    [](const testing::TestParamInfo<EarlyStopRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST(StylingRun, StopAndWaitAfterTheRunEndedChangesNothing)
 {

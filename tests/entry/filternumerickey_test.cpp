@@ -1,4 +1,5 @@
 #include "filternumerickey.h"
+#include "rownames.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 struct KeyRow
 {
@@ -19,11 +22,6 @@ struct KeyRow
     TNumericLimits limits;
     TKeyVerdict expected;
 };
-
-void PrintTo(const KeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // The limits of a size box in same-size mode.
 constexpr TNumericLimits kSize { 0, 5.0f, 100.0f, 3 };
@@ -111,8 +109,8 @@ const KeyRow kKeyCases[] = {
         { 0, 0.0f, 3.4e38f, 0 }, Refuse },
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, FilterNumericKeyTest, testing::ValuesIn(kKeyCases),
-    [](const testing::TestParamInfo<KeyRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FilterNumericKeyTest, testing::ValuesIn(kKeyCases), zindle::test::kRowName);
 
 // The bound is compared as a 32-bit float: 16777217 rounds to 16777216, which
 // equals a maximum of 16777216 and so is not above it.

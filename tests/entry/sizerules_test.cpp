@@ -1,4 +1,5 @@
 #include "econverterror.h"
+#include "rownames.h"
 #include "sizerules.h"
 
 #include <QString>
@@ -9,6 +10,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 constexpr auto Same = TSizeMode::SameSize;
 constexpr auto Random = TSizeMode::RandomSizes;
@@ -33,11 +36,6 @@ struct KeyLimitsRow
     float maxValue;
     int maxLength;
 };
-
-void PrintTo(const KeyLimitsRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SizeKeyLimitsTest : public testing::TestWithParam<KeyLimitsRow>
 {
@@ -64,8 +62,8 @@ const KeyLimitsRow kKeyLimitsCases[] = {
     { "RandomMinFontHexMaximum", Random, MinFont, "$20", "", 5, 32, 2 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Boxes, SizeKeyLimitsTest, testing::ValuesIn(kKeyLimitsCases),
-    [](const testing::TestParamInfo<KeyLimitsRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SizeKeyLimitsTest, testing::ValuesIn(kKeyLimitsCases), zindle::test::kRowName);
 
 TEST(SizeKeyLimits, RandomModeFailsOnAnOtherBoxThatIsNoNumber)
 {
@@ -85,11 +83,6 @@ struct SpinRow
     bool up;
     int limit;
 };
-
-void PrintTo(const SpinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SpinLimitTest : public testing::TestWithParam<SpinRow>
 {
@@ -112,8 +105,8 @@ const SpinRow kSpinCases[] = {
     { "RandomMinFontDown", Random, MinFont, false, 5 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Buttons, SpinLimitTest, testing::ValuesIn(kSpinCases),
-    [](const testing::TestParamInfo<SpinRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SpinLimitTest, testing::ValuesIn(kSpinCases), zindle::test::kRowName);
 
 TEST(SpinLimit, ReadsOnlyTheBoxItNeeds)
 {
@@ -132,11 +125,6 @@ struct StepRow
     int limit;
     const char *expected;
 };
-
-void PrintTo(const StepRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SteppedSizeTest : public testing::TestWithParam<StepRow>
 {
@@ -169,8 +157,8 @@ const StepRow kStepCases[] = {
     { "UpBeyondLimitOfMinimum", "11", true, 10, "10" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, SteppedSizeTest, testing::ValuesIn(kStepCases),
-    [](const testing::TestParamInfo<StepRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SteppedSizeTest, testing::ValuesIn(kStepCases), zindle::test::kRowName);
 
 // Exit rule ---------------------------------------------------------------
 
@@ -185,11 +173,6 @@ struct ExitRow
     const char *expectedMinFont;
     bool throws;
 };
-
-void PrintTo(const ExitRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ExitRuleTest : public testing::TestWithParam<ExitRow>
 {
@@ -224,8 +207,8 @@ const ExitRow kExitCases[] = {
     { "RaiseToFiveStaysWhenMaximumFails", Random, MinFont, "", "3", "", "5", true },
 };
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ExitRuleTest, testing::ValuesIn(kExitCases),
-    [](const testing::TestParamInfo<ExitRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ExitRuleTest, testing::ValuesIn(kExitCases), zindle::test::kRowName);
 
 TEST(RandomModeCorrection, MinimumAboveMaximumTakesMaximumText)
 {

@@ -1,4 +1,5 @@
 #include "econverterror.h"
+#include "rownames.h"
 #include "strtoint.h"
 
 #include <QString>
@@ -11,6 +12,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct ReadingRow
 {
     const char *name;
@@ -18,11 +21,6 @@ struct ReadingRow
     std::optional<int> strict; // empty: the strict reading fails
     int lenient;
 };
-
-void PrintTo(const ReadingRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ReadingTest : public testing::TestWithParam<ReadingRow>
 {
@@ -76,8 +74,8 @@ const ReadingRow kReadingCases[] = {
     { "FarAboveRange", "99999999999", std::nullopt, 999999999 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReadingTest, testing::ValuesIn(kReadingCases),
-    [](const testing::TestParamInfo<ReadingRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingTest, testing::ValuesIn(kReadingCases), zindle::test::kRowName);
 
 TEST(StrToIntError, MessageQuotesTheText)
 {

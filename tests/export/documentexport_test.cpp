@@ -5,6 +5,7 @@
 #include "documentpng.h"
 #include "laidoutdocument.h"
 #include "pastedhtml.h"
+#include "rownames.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
@@ -24,6 +25,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 using zindle::documentBytes;
@@ -282,11 +285,6 @@ struct TSamePixelsRow
     bool coloured; // a pixel of the picture has colour
 };
 
-void PrintTo(const TSamePixelsRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 std::unique_ptr<QTextDocument> largeAndSmallLetters()
 {
     // Letters over 64 device pixels are drawn as outlines, smaller ones from
@@ -434,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SamePixels,
         TSamePixelsRow { "ColouredLettersAndAnEmoji", colouredLettersAndAnEmoji, kWidth, true },
         TSamePixelsRow { "PagesOfWords", pagesOfWords, kWidth, false },
         TSamePixelsRow { "ColourAfterGreyBands", colourAfterGreyBands, kWidth, true }),
-    [](const testing::TestParamInfo<TSamePixelsRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

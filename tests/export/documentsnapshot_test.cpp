@@ -4,6 +4,7 @@
 #include "documentpng.h"
 #include "documentsnapshot.h"
 #include "laidoutdocument.h"
+#include "rownames.h"
 #include "styleddocument.h"
 
 #include <QTextBlock>
@@ -19,6 +20,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 using zindle::test::styledDocument;
@@ -78,11 +81,6 @@ struct TSnapshotRow
     int from = -1;
     int to = -1;
 };
-
-void PrintTo(const TSnapshotRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // Qt's own copy: clone() of the whole document, or the selection's fragment
 // inserted into an empty document with the source's font, options and
@@ -148,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, DocumentSnapshotTest,
         TSnapshotRow { "SelectionFromALinesEnd", manyFormats, 21, 45 },
         TSnapshotRow { "SelectionToTheEnd", manyFormats, 5, -1 },
         TSnapshotRow { "SelectionOfTheFirstEmptyLine", startsWithAnEmptyLine, 0, 6 }),
-    [](const testing::TestParamInfo<TSnapshotRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST(DocumentSnapshotTest, SharesNothingWithTheDocumentItWasTakenFrom)
 {

@@ -2,6 +2,7 @@
 // it was, with no partial file beside it.
 #include "documentexport.h"
 #include "exportprogress.h"
+#include "rownames.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
@@ -18,6 +19,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 using zindle::exportDocument;
@@ -66,11 +69,6 @@ struct FailureRow
     std::function<QString(const QString &folder, TScratchMount &mount)> prepare;
     QString reason;
 };
-
-void PrintTo(const FailureRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 bool writeEarlier(const QString &path)
 {
@@ -176,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure,
             u"no file can be made in the folder \"/proc\" (No such file or directory)"_s },
         FailureRow { "LinkToNamedPipe", TExportFormat::Svg, u"a.svg"_s, linkToNamedPipe,
             u"which is a named pipe"_s }),
-    [](const testing::TestParamInfo<FailureRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 QByteArray fileBytes(const QString &path)
 {

@@ -1,5 +1,6 @@
 // The format a file name asks for.
 #include "exportformat.h"
+#include "rownames.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -7,6 +8,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 using zindle::exportFormatOfPath;
@@ -18,11 +21,6 @@ struct FormatRow
     QString path;
     std::optional<TExportFormat> format;
 };
-
-void PrintTo(const FormatRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ExportFormatOfPath : public testing::TestWithParam<FormatRow>
 {
@@ -47,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Extensions, ExportFormatOfPath,
         FormatRow { "noExtension", u"a"_s, std::nullopt },
         FormatRow { "otherExtension", u"a.txt"_s, std::nullopt },
         FormatRow { "extensionAlone", u"a.pdfx"_s, std::nullopt }),
-    [](const testing::TestParamInfo<FormatRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 struct PathRow
 {
@@ -56,11 +54,6 @@ struct PathRow
     TExportFormat format;
     QString written;
 };
-
-void PrintTo(const PathRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ExportPathOfChoice : public testing::TestWithParam<PathRow>
 {
@@ -77,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ExportPathOfChoice,
         PathRow { "anotherFormatsExtension", u"a.rtf"_s, TExportFormat::Pdf, u"a.rtf"_s },
         PathRow { "otherExtension", u"a.v2"_s, TExportFormat::Html, u"a.v2.html"_s },
         PathRow { "dottedFolder", u"/tmp/x.pdf/a"_s, TExportFormat::Png, u"/tmp/x.pdf/a.png"_s }),
-    [](const testing::TestParamInfo<PathRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

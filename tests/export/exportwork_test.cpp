@@ -4,6 +4,7 @@
 #include "documentexport.h"
 #include "documentpng.h"
 #include "exportprogress.h"
+#include "rownames.h"
 #include "styleddocument.h"
 #include "tooloutput.h"
 
@@ -22,6 +23,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 using zindle::test::styledDocument;
@@ -80,11 +83,6 @@ struct TCancelRow
     qreal share;
 };
 
-void PrintTo(const TCancelRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class ExportCancelTest : public testing::TestWithParam<TCancelRow>
 {
 };
@@ -119,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
         TCancelRow { "SvgBeforeDrawing", TExportFormat::Svg, u"a.svg"_s, 3000, 11, -1 },
         TCancelRow { "RtfBeforeWriting", TExportFormat::Rtf, u"a.rtf"_s, 3000, 11, -1 },
         TCancelRow { "HtmlBeforeWriting", TExportFormat::Html, u"a.html"_s, 3000, 11, -1 }),
-    [](const testing::TestParamInfo<TCancelRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST(ExportProgressTest, ACancelAfterTheWritingBeganChangesNothing)
 {

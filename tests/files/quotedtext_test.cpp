@@ -1,6 +1,7 @@
 // The user's own text in a message: one line, a bounded length, whole
 // characters.
 #include "quotedtext.h"
+#include "rownames.h"
 
 #include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct ShownRow
 {
     const char *name;
@@ -20,11 +23,6 @@ struct ShownRow
     // and only the length and the shape are checked.
     QString shown;
 };
-
-void PrintTo(const ShownRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 qsizetype characterCount(const QString &text)
 {
@@ -71,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShownTextTest,
             u"🎂"_s.repeated(40) + u"…"_s + u"🎂"_s.repeated(39) },
         ShownRow { "CombiningMarksAtTheCut", u"e\u0301"_s.repeated(200),
             u"e\u0301"_s.repeated(40) + u"…"_s + u"e\u0301"_s.repeated(39) }),
-    [](const testing::TestParamInfo<ShownRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

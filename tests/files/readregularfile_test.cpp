@@ -1,6 +1,7 @@
 // Reading a whole file whose name the user controls: what each kind of name
 // gives, on real files, links, a named pipe and a device.
 #include "readregularfile.h"
+#include "rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +43,6 @@ struct ReadRegularFileRow
     TMakeName make;
     std::optional<QByteArray> content;
 };
-
-void PrintTo(const ReadRegularFileRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ReadRegularFileTest : public testing::TestWithParam<ReadRegularFileRow>
 {
@@ -85,10 +83,8 @@ const ReadRegularFileRow kRows[] = {
         QByteArray("linked") },
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, ReadRegularFileTest, testing::ValuesIn(kRows),
-    [](const testing::TestParamInfo<ReadRegularFileRow> &info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReadRegularFileTest, testing::ValuesIn(kRows), zindle::test::kRowName);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // What reading a file whose name the user controls gives on Windows, on real
 // files, a folder, a device and a named pipe.
 #include "readregularfile.h"
+#include "rownames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 constexpr qint64 kBound = 16;
 
@@ -57,11 +60,6 @@ struct TReadRow
     std::optional<QString> (*make)(const QTemporaryDir &dir, TPipeServer &pipe);
     std::optional<QByteArray> expected;
 };
-
-void PrintTo(const TReadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class RegularFileOnWindows : public ::testing::TestWithParam<TReadRow>
 {

@@ -3,6 +3,7 @@
 // writes through and what it refuses, leaving every entry of the folder as
 // it was.
 #include "replacefile.h"
+#include "rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 const QByteArray kOld = "old content\n";
 const QByteArray kNew = "new content, longer than the old\n";
@@ -160,11 +163,6 @@ struct ReplaceRow
     // folder, so that a link's target is seen to be named.
     QString refusal;
 };
-
-void PrintTo(const ReplaceRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ReplaceFileTest : public testing::TestWithParam<ReplaceRow>
 {
@@ -336,8 +334,7 @@ const ReplaceRow kRows[] = {
         u"a link that another user made in a folder shared by all"_s },
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, ReplaceFileTest, testing::ValuesIn(kRows),
-    [](const testing::TestParamInfo<ReplaceRow> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Names, ReplaceFileTest, testing::ValuesIn(kRows), zindle::test::kRowName);
 
 // The names of a folder's entries other than "." and "..", read through a
 // descriptor, so that where the folder's name leads meanwhile does not

@@ -2,6 +2,7 @@
 // pipe, hard and symbolic links in a scratch folder: what it writes and what
 // it refuses, leaving every entry of the folder as it was.
 #include "replacefile.h"
+#include "rownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 const QByteArray kOld = "old content\r\n";
 const QByteArray kNew = "new content, longer than the old\r\n";
@@ -96,11 +99,6 @@ struct TReplaceRow
     // For a refusal, a piece of the reason.
     const char *refusal;
 };
-
-void PrintTo(const TReplaceRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ReplaceFileOnWindows : public testing::TestWithParam<TReplaceRow>
 {
@@ -269,11 +267,6 @@ struct TReplaceSeveralRow
     // The file that failed, or -1 when all three were replaced.
     qsizetype failedAt;
 };
-
-void PrintTo(const TReplaceSeveralRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ReplaceSeveralOnWindows : public testing::TestWithParam<TReplaceSeveralRow>
 {

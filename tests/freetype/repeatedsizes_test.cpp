@@ -3,6 +3,7 @@
 // size at which Qt draws outlines is drawn once with FreeType answering every
 // request and once with the repeated ones skipped.
 #include "repeatedsizes.h"
+#include "rownames.h"
 #include "turnsofsizes.h"
 
 #include <QFont>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, RepeatedSizes,
             u"Sphinx of black quartz"_s },
         TFacesRow { "ColourBitmapsBetween", { u"DejaVu Serif"_s, u"Noto Color Emoji"_s },
             u"a\u2764b\u263Ac\u2615d"_s }),
-    [](const testing::TestParamInfo<TFacesRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // The program that draws the hinted faces' turns into a PNG named by its one
 // argument, in a process of its own, and prints "skipped=N".

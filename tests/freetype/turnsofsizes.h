@@ -6,21 +6,16 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
 namespace zindle::test {
 
+// Printed by its name where the test includes rownames.h.
 struct TFacesRow
 {
     const char *name;
     QStringList families;
     QString word;
 };
-
-inline void PrintTo(const TFacesRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // DejaVu's three faces, hinted TrueType.
 TFacesRow hintedTrueTypeFaces();

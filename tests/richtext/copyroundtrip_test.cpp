@@ -4,6 +4,7 @@
 // leaves out by design).
 #include "htmlwriter.h"
 #include "pastedhtml.h"
+#include "rownames.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -95,11 +98,6 @@ struct RoundTripRow
     std::optional<TStyledText> pasted;
 };
 
-void PrintTo(const RoundTripRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class CopyRoundTripTest : public testing::TestWithParam<RoundTripRow>
 {
 };
@@ -161,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Html, CopyRoundTripTest,
         RoundTripRow { "CharactersAPasteLeavesOut",
             { { { u"a\u0001b\u001Fc\uFFFCd\uFDD0e"_s, kSerif, 12 } } },
             TStyledText { { { u"abcde"_s, kSerif, 12 } } } }),
-    [](const testing::TestParamInfo<RoundTripRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // fonts of this machine.
 #include "familycoverage.h"
 #include "fontfamilies.h"
+#include "rownames.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -15,6 +16,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 
 struct TCoverageCase
@@ -24,11 +27,6 @@ struct TCoverageCase
     QString text;
     bool covers;
 };
-
-void PrintTo(const TCoverageCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class CoversTest : public testing::TestWithParam<TCoverageCase>
 {
@@ -47,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Families, CoversTest,
         TCoverageCase { "LetterItLacks", u"DejaVu Sans"_s, u"a\u4E2D"_s, false },
         TCoverageCase { "NoSuchFamily", u"No Such Family Anywhere"_s, u"abc"_s, false },
         TCoverageCase { "NothingToDraw", u"DejaVu Sans"_s, QString(), true }),
-    [](const testing::TestParamInfo<TCoverageCase> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 QFont faceAlone(const QString &family)
 {

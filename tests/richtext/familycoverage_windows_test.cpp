@@ -1,6 +1,7 @@
 // What GDI says a family draws, with the faces every Wine prefix holds: a
 // symbol face, whose pictures Qt would take for letters, claims none.
 #include "familycoverage.h"
+#include "rownames.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -19,11 +22,6 @@ struct TWindowsFaceCase
     QString text;
     bool covers;
 };
-
-void PrintTo(const TWindowsFaceCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class WindowsCoversTest : public testing::TestWithParam<TWindowsFaceCase>
 {
@@ -46,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(WineFaces, WindowsCoversTest,
         TWindowsFaceCase { "GreekOfATextFace", u"DejaVu Sans"_s, u"\u03B1\u03B2\u03B3"_s, true },
         TWindowsFaceCase { "BeyondTheLongestFaceName",
             u"DejaVu Sans With A Name Too Long For GDI"_s, u"a"_s, false }),
-    [](const testing::TestParamInfo<TWindowsFaceCase> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 } // namespace
 

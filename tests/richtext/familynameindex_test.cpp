@@ -1,6 +1,7 @@
 // Which family of a list a name stands for: the spelling itself, else the
 // first family whose name differs only in letter case.
 #include "familynameindex.h"
+#include "rownames.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -10,6 +11,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 
 struct FamilyNameRow
@@ -18,11 +21,6 @@ struct FamilyNameRow
     QString asked;
     std::optional<QString> family;
 };
-
-void PrintTo(const FamilyNameRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class FamilyNameIndexTest : public testing::TestWithParam<FamilyNameRow>
 {
@@ -45,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FamilyNameIndexTest,
         FamilyNameRow { "PartOfAName", u"DejaVu"_s, std::nullopt },
         FamilyNameRow { "TrailingBlank", u"DejaVu Sans "_s, std::nullopt },
         FamilyNameRow { "Empty", QString(), std::nullopt }),
-    [](const testing::TestParamInfo<FamilyNameRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 } // namespace
 

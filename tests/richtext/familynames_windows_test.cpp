@@ -3,6 +3,7 @@
 // GDI does not give.
 #include "familynames.h"
 #include "pastedtext.h"
+#include "rownames.h"
 
 #include <QString>
 #include <QTextCursor>
@@ -14,6 +15,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 
 struct TLoadableCase
@@ -22,11 +25,6 @@ struct TLoadableCase
     QString family;
     bool loadable;
 };
-
-void PrintTo(const TLoadableCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LoadableFamilyTest : public testing::TestWithParam<TLoadableCase>
 {
@@ -42,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(WineFaces, LoadableFamilyTest,
         TLoadableCase { "SymbolFace", u"Wingdings"_s, true },
         TLoadableCase { "ColourBitmapsOnly", u"Noto Color Emoji"_s, false },
         TLoadableCase { "UnknownNameGetsAnotherFace", u"No Such Family Here"_s, true }),
-    [](const testing::TestParamInfo<TLoadableCase> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // A paste that names such a face keeps its text and the faces Qt can load.
 TEST(PastedFacesTest, AFaceQtCannotLoadIsLeftOut)

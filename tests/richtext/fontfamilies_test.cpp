@@ -2,6 +2,7 @@
 // this machine, checked against fontconfig's own matcher.
 #include "fcmatch.h"
 #include "fontfamilies.h"
+#include "rownames.h"
 
 #include <QFontDatabase>
 #include <QSet>
@@ -12,6 +13,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 using zindle::test::fcMatchFamilies;
 
@@ -21,11 +24,6 @@ struct ListedNameRow
     QString listed;
     QString family;
 };
-
-void PrintTo(const ListedNameRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class FamilyOfListedNameTest : public testing::TestWithParam<ListedNameRow>
 {
@@ -43,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FamilyOfListedNameTest,
         ListedNameRow { "BracketsInsideTheName", u"A [b] C"_s, u"A [b] C"_s },
         ListedNameRow { "OnlyBrackets", u"[urw]"_s, u"[urw]"_s },
         ListedNameRow { "Empty", QString(), QString() }),
-    [](const testing::TestParamInfo<ListedNameRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 struct SavedNameRow
 {
@@ -51,11 +49,6 @@ struct SavedNameRow
     QString saved;
     QString shown;
 };
-
-void PrintTo(const SavedNameRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SavedFontFamilyTest : public testing::TestWithParam<SavedNameRow>
 {
@@ -73,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SavedFontFamilyTest,
         SavedNameRow { "FoundryFormInOtherCase", u"c059 [UKWN]"_s, u"c059"_s },
         SavedNameRow { "NotInstalledKeepsItsForm", u"P052 [urw]"_s, u"P052 [urw]"_s },
         SavedNameRow { "NotInstalled", u"Gone"_s, u"Gone"_s }),
-    [](const testing::TestParamInfo<SavedNameRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST(InstalledFamilies, ListsEachFamilyOnceWithoutFoundry)
 {

@@ -4,6 +4,7 @@
 // longer than a line, breaks them: there the choice only makes the layout
 // cheaper.
 #include "linebreaks.h"
+#include "rownames.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -21,6 +22,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -60,11 +63,6 @@ struct LineBreaksRow
     // boundaries does; a long word among others is broken anywhere.
     bool sameBreaks = true;
 };
-
-void PrintTo(const LineBreaksRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LineBreaksTest : public testing::TestWithParam<LineBreaksRow>
 {
@@ -114,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineBreaksTest,
         // Short enough to be laid out in good time at word boundaries.
         LineBreaksRow {
             "WordOfALine", u"x"_s.repeated(200), QTextOption::WrapAtWordBoundaryOrAnywhere }),
-    [](const testing::TestParamInfo<LineBreaksRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // The mode follows the edits that make or undo a long word, as the editor
 // reports them.
@@ -126,11 +124,6 @@ struct WrapEditRow
     QTextOption::WrapMode before;
     QTextOption::WrapMode after;
 };
-
-void PrintTo(const WrapEditRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class WrapEditTest : public testing::TestWithParam<WrapEditRow>
 {
@@ -183,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, WrapEditTest,
         WrapEditRow { "CharacterTypedIntoAShortParagraph", u"a b\n"_s + kLongWord,
             [](QTextCursor &cursor) { cursor.insertText(u"c"_s); }, QTextOption::WrapAnywhere,
             QTextOption::WrapAnywhere }),
-    [](const testing::TestParamInfo<WrapEditRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

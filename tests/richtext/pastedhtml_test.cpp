@@ -2,6 +2,7 @@
 // browser shows as text, in the faces the HTML gives it, and nothing else.
 #include "htmlstylesheet.h"
 #include "pastedhtml.h"
+#include "rownames.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -13,6 +14,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -55,11 +58,6 @@ struct PastedHtmlRow
     QString html;
     std::vector<TRunText> runs;
 };
-
-void PrintTo(const PastedHtmlRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class PastedHtmlTest : public testing::TestWithParam<PastedHtmlRow>
 {
@@ -219,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Html, PastedHtmlTest,
             u"<style>"_s + u"p.c{font-family:'DejaVu Serif'}"_s.repeated(kMaxStyleRules)
                 + u"p{font-size:40pt}</style><p class=c>t</p>"_s,
             { { u"t"_s, kSerif, 0 } } }),
-    [](const testing::TestParamInfo<PastedHtmlRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // The text is cut at the bound, and the cut is told; within it, nothing is.
 struct PastedBoundRow
@@ -228,11 +226,6 @@ struct PastedBoundRow
     qsizetype characters;
     bool cut;
 };
-
-void PrintTo(const PastedBoundRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class PastedBoundTest : public testing::TestWithParam<PastedBoundRow>
 {
@@ -253,7 +246,7 @@ TEST_P(PastedBoundTest, CutsOnlyWhatGoesPastTheBound)
 INSTANTIATE_TEST_SUITE_P(Bound, PastedBoundTest,
     testing::Values(PastedBoundRow { "AtTheBound", kMaxPastedCharacters, false },
         PastedBoundRow { "PastTheBound", kMaxPastedCharacters + 1, true }),
-    [](const testing::TestParamInfo<PastedBoundRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // A character (a grapheme cluster) keeps its first kMaxCharacterCodePoints
 // code points, also when the HTML gives it in pieces of different faces.
@@ -264,11 +257,6 @@ struct PastedCharacterRow
     QString text;
     bool partsLeftOut;
 };
-
-void PrintTo(const PastedCharacterRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class PastedCharacterTest : public testing::TestWithParam<PastedCharacterRow>
 {
@@ -318,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, PastedCharacterTest,
             kJoinedWoman.repeated(kMaxCharacterCodePoints / 2), true },
         PastedCharacterRow { "HangulJamo", u"\u1100"_s.repeated(kMaxCharacterCodePoints + 8),
             u"\u1100"_s.repeated(kMaxCharacterCodePoints), true }),
-    [](const testing::TestParamInfo<PastedCharacterRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // However a kept part ends, it does not join the character after it: no
 // character of the pasted text, HTML or plain, is longer than the bound, and
@@ -330,11 +318,6 @@ struct JoiningCharacterRow
     // join the next one.
     QString character;
 };
-
-void PrintTo(const JoiningCharacterRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class JoiningCharacterTest : public testing::TestWithParam<JoiningCharacterRow>
 {
@@ -380,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, JoiningCharacterTest,
         JoiningCharacterRow { "HangulLeadingConsonants", u"\u1100"_s.repeated(40) + u"\u1161"_s },
         JoiningCharacterRow { "CombiningMarks", u"a"_s + kAcute.repeated(40) },
         JoiningCharacterRow { "MarksOfTwoUnits", u"a"_s + kAstralMark.repeated(40) }),
-    [](const testing::TestParamInfo<JoiningCharacterRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

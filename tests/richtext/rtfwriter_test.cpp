@@ -1,5 +1,6 @@
 // The RTF writer over hand-made styled texts: escapes, the font table, sizes
 // in half-points and paragraphs, one named row per rule.
+#include "rownames.h"
 #include "rtfwriter.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 
 struct RtfRow
@@ -17,11 +20,6 @@ struct RtfRow
     TStyledText text;
     QByteArray expectedBody; // everything after the font table's line
 };
-
-void PrintTo(const RtfRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 QByteArray Body(const QByteArray &rtf)
 {
@@ -58,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Escapes, RtfTextTest,
             "\\pard\\plain {" + kSerif12 + "\\u-10179?\\u-8704?}}\n" },
         RtfRow { "TabAndLineSeparator", { { { u"a\tb\u2028c"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + "a\\tab b\\line c}}\n" }),
-    [](const testing::TestParamInfo<RtfRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 INSTANTIATE_TEST_SUITE_P(Structure, RtfTextTest,
     testing::Values(
@@ -78,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Structure, RtfTextTest,
             "\\pard\\plain {" + kSerif12 + "a}\\par\n\\par\n{" + kSerif12 + "b}}\n" },
         RtfRow { "LeadingSpaceKeptAfterTheDelimiter", { { { u" x"_s, u"DejaVu Serif"_s, 12 } } },
             "\\pard\\plain {" + kSerif12 + " x}}\n" }),
-    [](const testing::TestParamInfo<RtfRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST(RtfFontTable, ListsEachFamilyOnceInOrderOfFirstUse)
 {

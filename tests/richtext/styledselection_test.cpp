@@ -1,4 +1,5 @@
 // Reading a selection of a real document into runs.
+#include "rownames.h"
 #include "styleddocument.h"
 #include "styledselection.h"
 
@@ -9,6 +10,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 using zindle::test::selection;
@@ -86,11 +89,6 @@ struct FamilyRow
     QString drawn;
 };
 
-void PrintTo(const FamilyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class StyledSelectionFamily : public testing::TestWithParam<FamilyRow>
 {
 };
@@ -118,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Names, StyledSelectionFamily,
         FamilyRow { "FirstInstalledOfAList", { u"No Such Face Zz"_s, u"DejaVu Serif"_s },
             u"DejaVu Serif"_s },
         FamilyRow { "NoneTakesTheDocumentFont", {}, u"DejaVu Sans Mono"_s }),
-    [](const testing::TestParamInfo<FamilyRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST(StyledSelection, AnUnstyledCharacterTakesTheDocumentSize)
 {

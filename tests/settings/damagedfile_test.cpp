@@ -1,5 +1,6 @@
 // Damaged settings files: reading never fails, never hangs and gives the
 // defaults for whatever it cannot make sense of.
+#include "rownames.h"
 #include "settingsfolder.h"
 #include "settingskeys.h"
 #include "tinifile.h"
@@ -18,6 +19,8 @@ using namespace zindle::test;
 using zindle::kMaxFontNameLength;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 class DamagedFileTest : public testing::Test
 {
@@ -96,11 +99,6 @@ struct NameLengthRow
     QString expected;
 };
 
-void PrintTo(const NameLengthRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class NameLengthTest : public testing::TestWithParam<NameLengthRow>
 {
 protected:
@@ -123,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameLengthTest,
         NameLengthRow { "MultiByteCharactersCountAsCharacters",
             QByteArray(10000, 'a') + QString(20000, u'\u00E9').toUtf8(),
             QString(10000, u'a') + QString(20000, u'\u00E9') }),
-    [](const testing::TestParamInfo<NameLengthRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST_F(DamagedFileTest, FileBeyondTheSizeBoundReadsAsDamaged)
 {

@@ -1,6 +1,7 @@
 // The whole numbers of the settings file: decimal and the two hexadecimal
 // forms, the signed 32-bit range, and everything else refused.
 #include "iniinteger.h"
+#include "rownames.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -12,17 +13,14 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct IntegerRow
 {
     const char *name;
     std::string text;
     std::optional<int> expected;
 };
-
-void PrintTo(const IntegerRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class IniIntegerTest : public testing::TestWithParam<IntegerRow>
 {
@@ -49,15 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, IniIntegerTest,
         IntegerRow { "DollarOnly", "$", std::nullopt },
         IntegerRow { "ZeroXOnly", "0x", std::nullopt },
         IntegerRow { "TrailingText", "12pt", std::nullopt },
-        IntegerRow { "Decimal point", "1.5", std::nullopt },
+        IntegerRow { "Decimalpoint", "1.5", std::nullopt },
         IntegerRow { "SignAfterDollar", "$-1", std::nullopt },
         IntegerRow { "HexDigitsWithoutPrefix", "1f", std::nullopt },
         IntegerRow { "InnerBlank", "1 2", std::nullopt }),
-    [](const testing::TestParamInfo<IntegerRow> &info) {
-        std::string name = info.param.name;
-        std::erase(name, ' ');
-        return name;
-    });
+    zindle::test::kRowName);
 
 } // namespace
 

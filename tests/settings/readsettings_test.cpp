@@ -1,4 +1,5 @@
 // Reading the settings file: each row a small file and the state it gives.
+#include "rownames.h"
 #include "settingsfolder.h"
 #include "zindlesettings.h"
 
@@ -23,17 +24,14 @@ void PrintTo(const TZindleSettings &s, std::ostream *out)
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct ReadRow
 {
     const char *name;
     QByteArray file;
     TZindleSettings expected;
 };
-
-void PrintTo(const ReadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 TZindleSettings withNames(QStringList names)
 {
@@ -152,8 +150,8 @@ const ReadRow kReadCases[] = {
         withNames({ u"\u00A0\u00C6\u00DF\u00FF"_s }) },
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, testing::ValuesIn(kReadCases),
-    [](const testing::TestParamInfo<ReadRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSettingsTest, testing::ValuesIn(kReadCases), zindle::test::kRowName);
 
 TEST(ReadSettingsMissingFile, GivesFirstStartState)
 {

@@ -1,6 +1,7 @@
 // Where the settings file lives on Windows: beside the program, except in a
 // folder under Program Files, whose copy of the program keeps the user's
 // settings in %APPDATA%\Zindle (reading a file beside it until then).
+#include "rownames.h"
 #include "settingsfolders.h"
 #include "settingslocation.h"
 
@@ -18,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 QString programFiles()
 {
@@ -64,11 +67,6 @@ struct TLocationRow
     bool readsBesideProgram;
     bool writesBesideProgram;
 };
-
-void PrintTo(const TLocationRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SettingsLocationOnWindows : public ::testing::TestWithParam<TLocationRow>
 {

@@ -1,5 +1,6 @@
 // Where the settings file is read and written: beside the program, or in the
 // user's configuration folder when the program's folder cannot be written.
+#include "rownames.h"
 #include "settingslocation.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 // Runs check as an ordinary user: in a child process that gives up root's
 // rights when the test runs as root, since root writes into any folder.
@@ -47,11 +50,6 @@ struct LocationRow
     bool readsBesideProgram;
     bool writesBesideProgram;
 };
-
-void PrintTo(const LocationRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SettingsLocationTest : public testing::TestWithParam<LocationRow>
 {
@@ -128,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, SettingsLocationTest,
         LocationRow { "ReadOnlyProgramFolderWithItsFile", true, false, true, false, true, false },
         LocationRow {
             "ReadOnlyProgramFolderOnceWrittenToConfig", true, false, true, true, false, false }),
-    [](const testing::TestParamInfo<LocationRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // Root could write into /usr/bin; an installed program still keeps out, and
 // reads nothing that may lie beside it.

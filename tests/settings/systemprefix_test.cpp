@@ -1,4 +1,5 @@
 // Which program folders count as installed into the system.
+#include "rownames.h"
 #include "systemprefix.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,14 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct PrefixRow
 {
     const char *name;
     const char16_t *path;
     bool underPrefix;
 };
-
-void PrintTo(const PrefixRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SystemPrefixTest : public testing::TestWithParam<PrefixRow>
 {
@@ -44,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, SystemPrefixTest,
         PrefixRow { "UsrFurtherDown", u"/home/ann/usr/bin", false },
         PrefixRow { "Root", u"/", false }, PrefixRow { "Relative", u"usr/bin", false },
         PrefixRow { "Empty", u"", false }),
-    [](const testing::TestParamInfo<PrefixRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 } // namespace
 

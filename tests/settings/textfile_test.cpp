@@ -1,5 +1,6 @@
 // A text file the user hands over, read as the settings file is: each row a
 // real file and the text it gives, or why it is refused.
+#include "rownames.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@ namespace zindle {
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct TextFileRow
 {
     const char *name;
@@ -25,11 +28,6 @@ struct TextFileRow
     QString text; // what is read, when not refused
     QString refusal; // the message's end, when refused
 };
-
-void PrintTo(const TextFileRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 std::function<QString(const QString &)> fileHolding(QByteArray bytes)
 {
@@ -112,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TextFileTest,
             u"is not a text file"_s },
         TextFileRow {
             "Missing", [](const QString &path) { return path; }, {}, u"cannot be found"_s }),
-    [](const testing::TestParamInfo<TextFileRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Writing the settings file: its exact form, a rewrite that keeps nothing of
 // the old file, and a refused write that leaves the old file whole.
 #include "efilewriteerror.h"
+#include "rownames.h"
 #include "settingsfolder.h"
 #include "zindlesettings.h"
 
@@ -22,6 +23,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 const TZindleSettings kExample { { u"Arial"_s, u"Courier New"_s }, 12, 30, 1, 1, 1 };
 
@@ -117,11 +120,6 @@ struct SavedNameRow
     QByteArray line;
 };
 
-void PrintTo(const SavedNameRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class SavedNameTest : public testing::TestWithParam<SavedNameRow>
 {
 protected:
@@ -154,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(WriteSettings, SavedNameTest,
         SavedNameRow { "SingleQuoted", u"'Arial'"_s, "\"'Arial'\"" },
         SavedNameRow { "OnlyAPairOfQuotes", u"\"\""_s, "\"\"\"\"" },
         SavedNameRow { "OneQuote", u"'"_s, "'" }),
-    [](const testing::TestParamInfo<SavedNameRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST_F(WriteSettingsTest, CreatesMissingFolder)
 {
@@ -233,11 +231,6 @@ struct SettingsLinkRow
     QString target;
 };
 
-void PrintTo(const SettingsLinkRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class SettingsLinkTest : public testing::TestWithParam<SettingsLinkRow>
 {
 protected:
@@ -314,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(WriteSettings, SettingsLinkTest,
             },
             u"it is one of 2 names of the same file (hard links), which a new file would part"_s,
             u"elsewhere/ZoroDad.ini"_s }),
-    [](const testing::TestParamInfo<SettingsLinkRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

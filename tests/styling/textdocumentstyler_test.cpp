@@ -3,6 +3,7 @@
 // alone still arrives, a run is one undo step, and the layout waits for the
 // run's end.
 #include "layouthold.h"
+#include "rownames.h"
 #include "textdocumentstyler.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,6 +23,8 @@
 namespace zindle {
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -67,11 +70,6 @@ struct StylerStepsRow
     // The undo steps the document gained.
     int undoSteps;
 };
-
-void PrintTo(const StylerStepsRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TextDocumentStylerTest : public testing::TestWithParam<StylerStepsRow>
 {
@@ -143,10 +141,8 @@ const StylerStepsRow kStepsRows[] = {
         { { {}, { kMono, 0 }, {} } }, 1 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, TextDocumentStylerTest, testing::ValuesIn(kStepsRows),
-    [](const testing::TestParamInfo<StylerStepsRow> &info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TextDocumentStylerTest, testing::ValuesIn(kStepsRows), zindle::test::kRowName);
 
 // --- What else a character carries -----------------------------------------
 
@@ -156,11 +152,6 @@ struct KeptPropertyRow
     QTextFormat::Property property;
     QVariant value;
 };
-
-void PrintTo(const KeptPropertyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TextDocumentStylerKeepsTest : public testing::TestWithParam<KeptPropertyRow>
 {
@@ -205,10 +196,8 @@ const KeptPropertyRow kKeptRows[] = {
     { "Colour", QTextFormat::ForegroundBrush, QVariant(QBrush(Qt::red)) },
 };
 
-INSTANTIATE_TEST_SUITE_P(Properties, TextDocumentStylerKeepsTest, testing::ValuesIn(kKeptRows),
-    [](const testing::TestParamInfo<KeptPropertyRow> &info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(
+    Properties, TextDocumentStylerKeepsTest, testing::ValuesIn(kKeptRows), zindle::test::kRowName);
 
 // --- The layout hold --------------------------------------------------------
 
@@ -222,11 +211,6 @@ struct LayoutHoldRow
     QSizeF pageWhileHeld;
     QSizeF pageAfterwards;
 };
-
-void PrintTo(const LayoutHoldRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TextDocumentStylerLayoutTest : public testing::TestWithParam<LayoutHoldRow>
 {
@@ -267,8 +251,8 @@ const LayoutHoldRow kLayoutRows[] = {
         QSizeF(500, 100), QSizeF(500, 100) },
 };
 
-INSTANTIATE_TEST_SUITE_P(Runs, TextDocumentStylerLayoutTest, testing::ValuesIn(kLayoutRows),
-    [](const testing::TestParamInfo<LayoutHoldRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TextDocumentStylerLayoutTest, testing::ValuesIn(kLayoutRows), zindle::test::kRowName);
 
 bool anyParagraphLaidOut(const QTextDocument &document)
 {

@@ -1,5 +1,6 @@
 #include "errorbox.h"
 #include "messageboxes.h"
+#include "rownames.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -11,17 +12,14 @@ using namespace zindle::test;
 
 namespace {
 
+using zindle::test::PrintTo;
+
 struct FullStopRow
 {
     const char *name;
     const char16_t *message;
     const char16_t *shown;
 };
-
-void PrintTo(const FullStopRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class ErrorBoxTextTest : public testing::TestWithParam<FullStopRow>
 {
@@ -47,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
         FullStopRow { "Space", u"trailing ", u"trailing " },
         FullStopRow { "NonAscii", u"Gr\u00fc\u00dfe", u"Gr\u00fc\u00dfe." },
         FullStopRow { "Empty", u"", u"" }),
-    [](const testing::TestParamInfo<FullStopRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST(RunReportedTest, AnErrorInAHandlerShowsTheErrorBoxAndEndsOnlyThatHandler)
 {

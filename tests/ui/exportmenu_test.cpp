@@ -6,6 +6,7 @@
 #include "exportthread.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rownames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -230,11 +233,6 @@ struct ChoiceRow
     QByteArray head;
 };
 
-void PrintTo(const ChoiceRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class ExportChoiceTest : public ExportMenuTest, public testing::WithParamInterface<ChoiceRow>
 {
 };
@@ -269,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, ExportChoiceTest,
             u"text.v2.pdf"_s, "%PDF" },
         ChoiceRow {
             "ExtensionWinsOverFilter", u"PDF (*.pdf)"_s, u"text.rtf"_s, u"text.rtf"_s, "{\\rtf1" }),
-    [](const testing::TestParamInfo<ChoiceRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // A bare name gets its extension after the dialog has closed, so the dialog
 // never asked about the file of that name; the window asks instead.
@@ -408,11 +406,6 @@ struct TCancelRow
     bool escape;
 };
 
-void PrintTo(const TCancelRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class ExportCancelTest : public ExportMenuTest, public testing::WithParamInterface<TCancelRow>
 {
 };
@@ -450,7 +443,7 @@ TEST_P(ExportCancelTest, CancelLeavesTheEarlierFileAsItWasAndNoOther)
 INSTANTIATE_TEST_SUITE_P(Formats, ExportCancelTest,
     testing::Values(TCancelRow { "PdfByEsc", u"PDF (*.pdf)"_s, u"text.pdf"_s, true },
         TCancelRow { "PngByButton", u"PNG (*.png)"_s, u"text.png"_s, false }),
-    [](const testing::TestParamInfo<TCancelRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 TEST_F(ExportMenuTest, ASecondExportWhileOneRunsIsRefused)
 {

@@ -4,6 +4,7 @@
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "mainwindowfixture.h"
+#include "rownames.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@ using namespace zindle::test;
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 
 const int kSystemList = 1;
@@ -38,11 +41,6 @@ struct HintRow
     bool shows;
     bool keepsLastPlace;
 };
-
-void PrintTo(const HintRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class FontHintDecisionTest : public testing::TestWithParam<HintRow>
 {
@@ -93,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Hints, FontHintDecisionTest,
         HintRow { "OtherRowMovesToThePointer", &kSystemList, 5, 0, &kSystemList, 4, true, false },
         HintRow { "SameRowOfTheOtherListMovesToThePointer", &kSelectedList, 4, 0, &kSystemList, 4,
             true, false }),
-    [](const testing::TestParamInfo<HintRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST(WrapHintTextTest, BreaksAtSpacesWithinTheWidthAndKeepsLongWordsWhole)
 {

@@ -3,6 +3,7 @@
 #include "fontlistbox.h"
 #include "fontrowdelegate.h"
 #include "mainwindowfixture.h"
+#include "rownames.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -99,11 +102,6 @@ struct MoveRow
     const char *next = "";
 };
 
-void PrintTo(const MoveRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class MoveButtonTest : public FontListsTest, public testing::WithParamInterface<MoveRow>
 {
 };
@@ -142,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MoveButtonTest,
             "Alpha,Beta,Gamma", "", true },
         MoveRow { "DuplicateNamesBothMove", "Alpha,Alpha,Beta", "", "Alpha", "spdRight", "Beta",
             "Alpha,Alpha", true, "Beta" }),
-    [](const testing::TestParamInfo<MoveRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ---------------------------------------------------------------- move keys
 
@@ -159,11 +157,6 @@ struct TMoveKeyCase
     bool moves;
     const char *next = "";
 };
-
-void PrintTo(const TMoveKeyCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class MoveKeyTest : public FontListsTest, public testing::WithParamInterface<TMoveKeyCase>
 {
@@ -212,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MoveKeyTest,
             "Alpha", "Alpha,Gamma,kilo", "beta,Delta", false },
         TMoveKeyCase { "NothingSelectedNothingMoves", "system", Qt::Key_Insert, Qt::NoModifier, "",
             "Alpha,Gamma,kilo", "beta,Delta", false }),
-    [](const testing::TestParamInfo<TMoveKeyCase> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // Presses in a row, each a key in the list under test or a click on a move
 // button: every move leaves the next row chosen, so the same press again
@@ -230,11 +223,6 @@ struct TRepeatedMoveCase
     const char *selectedAfter;
     const char *next;
 };
-
-void PrintTo(const TRepeatedMoveCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class RepeatedMoveTest : public FontListsTest, public testing::WithParamInterface<TRepeatedMoveCase>
 {
@@ -283,9 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, RepeatedMoveTest,
             { "spdRight", "spdRight", "spdRight" }, "Alpha", "Beta,Gamma,kilo", "Alpha" },
         TRepeatedMoveCase { "RemoveButtonTwice", "selected", "", "beta,Delta,echo", "beta",
             { "spdLeft", "spdLeft" }, "beta,Delta", "echo", "echo" }),
-    [](const testing::TestParamInfo<TRepeatedMoveCase> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 struct TDoubleClickCase
 {
@@ -296,11 +282,6 @@ struct TDoubleClickCase
     const char *systemAfter;
     const char *selectedAfter;
 };
-
-void PrintTo(const TDoubleClickCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class DoubleClickTest : public FontListsTest, public testing::WithParamInterface<TDoubleClickCase>
 {
@@ -331,9 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, DoubleClickTest,
         // Only the row clicked goes, whatever was selected before.
         TDoubleClickCase { "OtherSelectedRowsStay", "system", "kilo", "Alpha,Gamma", "Alpha,Gamma",
             "beta,Delta,kilo" }),
-    [](const testing::TestParamInfo<TDoubleClickCase> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 struct TMoveHintCase
 {
@@ -342,11 +321,6 @@ struct TMoveHintCase
     const char16_t *does;
     std::vector<Qt::Key> keys;
 };
-
-void PrintTo(const TMoveHintCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class MoveHintTest : public FontListsTest, public testing::WithParamInterface<TMoveHintCase>
 {
@@ -369,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MoveHintTest,
                         { Qt::Key_Right, Qt::Key_Insert } },
         TMoveHintCase {
             "Remove", "spdLeft", u"Remove from selected fonts", { Qt::Key_Left, Qt::Key_Delete } }),
-    [](const testing::TestParamInfo<TMoveHintCase> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ---------------------------------------------------------------- drag rules
 
@@ -387,11 +361,6 @@ struct DragRow
     const char *selectedAfter;
     bool moves;
 };
-
-void PrintTo(const DragRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class DragRuleTest : public FontListsTest, public testing::WithParamInterface<DragRow>
 {
@@ -446,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, DragRuleTest,
             "Alpha,Gamma,kilo", "beta,Delta", false },
         DragRow { "FromOutsideTheProgram", TDragFrom::Nothing, TDropOn::System, "beta", true,
             "Alpha,Gamma,kilo", "beta,Delta", false }),
-    [](const testing::TestParamInfo<DragRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // A drop delivered as the platform delivers it. Offscreen there is no drag
 // in progress, so the drop carries no source, as one from another program.
@@ -547,11 +516,6 @@ struct RowFaceRow
     const char16_t *family;
 };
 
-void PrintTo(const RowFaceRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class RowFaceTest : public FontListsTest, public testing::WithParamInterface<RowFaceRow>
 {
 };
@@ -586,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowFaceTest,
         RowFaceRow {
             "LongNameOfNoFamily", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", u"" },
         RowFaceRow { "EmptyName", u"", u"" }),
-    [](const testing::TestParamInfo<RowFaceRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // A face that lacks a letter of its own name (a face for another script, a
 // symbol face) would show boxes: its row writes the name in the default face

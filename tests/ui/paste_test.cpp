@@ -4,8 +4,10 @@
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
 #include "pastedtext.h"
+#include "rownames.h"
 #include "textfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -45,6 +47,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -207,11 +211,6 @@ struct PastePayloadRow
     // bound it names); empty where nothing was.
     QString told {};
 };
-
-void PrintTo(const PastePayloadRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class PastePayloadTest : public MainWindowFixture,
                          public testing::WithParamInterface<PastePayloadRow>
@@ -391,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Payloads, PastePayloadTest,
                     + u"Marker</p>"_s;
             },
             u"\u200DMarker"_s, u"more than %L1 parts"_s.arg(kMaxCharacterCodePoints) }),
-    [](const testing::TestParamInfo<PastePayloadRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // ------------------------------------------------------------ long pastes
 
@@ -403,11 +402,6 @@ struct LongPasteRow
     // time; one paragraph is laid out whole, at once.
     bool laidOutInSteps = true;
 };
-
-void PrintTo(const LongPasteRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // Many paragraphs: laying each out costs little, laying out all of them as
 // much as reading and inserting them.
@@ -473,8 +467,12 @@ TEST_P(LongPasteTest, LeavesTheViewWhereTheUserScrolledWhileItWasLaidOut)
     QScrollBar *bar = editor->verticalScrollBar();
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     ASSERT_TRUE(runEventsUntil([this] { return lastParagraphLaidOut(); }, 30'000));
-    // The layout reports its last size from the event loop.
-    QTest::qWait(100);
+    // The layout reports its last size from the event loop; the scroll bar
+    // takes that size in the same report that could bring the caret back.
+    ASSERT_TRUE(QTest::qWaitFor([this, bar] {
+        const int height = editor->document()->documentLayout()->documentSize().toSize().height();
+        return bar->maximum() == height - editor->viewport()->height();
+    }));
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), 0);
 }
@@ -488,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, LongPasteTest,
         LongPasteRow { "PlainText", [](QMimeData &data) { data.setText(manyLines()); } },
         LongPasteRow { "OneParagraph",
             [](QMimeData &data) { data.setText(u"word "_s.repeated(20'000) + u"end"_s); }, false }),
-    [](const testing::TestParamInfo<LongPasteRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // An undo or redo from the keys that puts a long text back is laid out from
 // the event loop afterwards, as a long paste is.
@@ -502,11 +500,6 @@ struct LongStepRow
     std::function<void(LongStepTest &, QTextEdit &)> prepare;
     QKeySequence::StandardKey key;
 };
-
-void PrintTo(const LongStepRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class LongStepTest : public MainWindowFixture, public testing::WithParamInterface<LongStepRow>
 {
@@ -571,7 +564,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LongStepTest,
                 QTest::keyClick(&editor, Qt::Key_Delete);
             },
             QKeySequence::Undo }),
-    [](const testing::TestParamInfo<LongStepRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // An edit that replaces or removes a long styled text, and its undo and
 // redo. Qt takes such a text out a fragment at a time, one per styled
@@ -588,11 +581,6 @@ struct StyledEditRow
     // The editor's text after it.
     QString after;
 };
-
-void PrintTo(const StyledEditRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // One character's text, faces and size as the editor holds them.
 struct TStyledCharacter
@@ -710,7 +698,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, StyledEditTest,
                 EXPECT_EQ(QApplication::clipboard()->text().size(), 12'000);
             },
             QString() }),
-    [](const testing::TestParamInfo<StyledEditRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 // A pasted picture leaves no object mark behind: not in the editor, and not
 // in any of the forms a copy of the text offers.
@@ -755,11 +743,6 @@ struct DropRow
     QString refusal;
     QString refusedFile; // the file the message names
 };
-
-void PrintTo(const DropRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 QString makeFile(const QString &path, const QByteArray &bytes)
 {
@@ -872,7 +855,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropTest,
                 return data;
             },
             true, u"Put https://example.org/your text in here!"_s, {}, {} }),
-    [](const testing::TestParamInfo<DropRow> &info) { return info.param.name; });
+    zindle::test::kRowName);
 
 } // namespace
 

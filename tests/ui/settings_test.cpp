@@ -5,6 +5,7 @@
 #include "fontlistbox.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "zindle.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 // The system refuses to let any file grow past a few bytes while this lives;
 // unlike file permissions, the limit binds root as well.
@@ -226,11 +229,6 @@ struct RefusedRow
     bool closes;
 };
 
-void PrintTo(const RefusedRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class RefusedWriteTest : public SettingsWindowTest, public testing::WithParamInterface<RefusedRow>
 {
 };
@@ -261,7 +259,7 @@ TEST_P(RefusedWriteTest, ReportsAsksAndKeepsOldFile)
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedWriteTest,
     testing::Values(RefusedRow { "YesCloses", QMessageBox::Yes, true },
         RefusedRow { "NoKeepsWindowOpen", QMessageBox::No, false }),
-    [](const testing::TestParamInfo<RefusedRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 } // namespace
 

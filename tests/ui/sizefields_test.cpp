@@ -6,6 +6,7 @@
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
 #include "numerickeyfilter.h"
+#include "rownames.h"
 #include "spinbutton.h"
 #include "zindle.h"
 
@@ -35,6 +36,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 // Counts the beeps of refused keys in place of the system's sound.
 class TBeepCounter final
@@ -257,11 +260,6 @@ struct RefusedKeyRow
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const RefusedKeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class SizeBoxRefusedKeyTest : public SizeFieldsTest,
                               public testing::WithParamInterface<RefusedKeyRow>
 {
@@ -290,8 +288,8 @@ const RefusedKeyRow kRefusedKeys[] = {
     { "Comma", Qt::Key_Comma, Qt::NoModifier },
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, SizeBoxRefusedKeyTest, testing::ValuesIn(kRefusedKeys),
-    [](const testing::TestParamInfo<RefusedKeyRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SizeBoxRefusedKeyTest, testing::ValuesIn(kRefusedKeys), zindle::test::kRowName);
 
 TEST_F(SizeFieldsTest, CtrlVPastesNothing)
 {
@@ -323,11 +321,6 @@ struct LeaveRow
     const char16_t *afterLeaving;
 };
 
-void PrintTo(const LeaveRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class LeaveBoxTest : public SizeFieldsTest, public testing::WithParamInterface<LeaveRow>
 {
 };
@@ -346,7 +339,7 @@ TEST_P(LeaveBoxTest, RandomSizeTypedOutOfBoundsComesBackOnLeaving)
 INSTANTIATE_TEST_SUITE_P(Boxes, LeaveBoxTest,
     testing::Values(LeaveRow { "MaximumBelowMinimum", "txtFontSize", "3", u"10" },
         LeaveRow { "MinimumBelowFive", "txtMinFont", "3", u"5" }),
-    [](const testing::TestParamInfo<LeaveRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST_F(SizeFieldsTest, RandomMinimumKeptToMaximumWhileTyping)
 {
@@ -462,11 +455,6 @@ struct SpinRow
     const char *expectedMinFont;
 };
 
-void PrintTo(const SpinRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class SpinStepTest : public SizeFieldsTest, public testing::WithParamInterface<SpinRow>
 {
 };
@@ -498,8 +486,8 @@ const SpinRow kSpinCases[] = {
     { "RandomMaximumDown", true, "spnButton", false, "20", "10", "19", "10" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Steps, SpinStepTest, testing::ValuesIn(kSpinCases),
-    [](const testing::TestParamInfo<SpinRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SpinStepTest, testing::ValuesIn(kSpinCases), zindle::test::kRowName);
 
 TEST_F(SizeFieldsTest, SpinPressLeavesTheFocusedBoxFirst)
 {
@@ -633,11 +621,6 @@ struct TypedRow
     std::optional<int> expected;
 };
 
-void PrintTo(const TypedRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class TypedCharacterTest : public testing::TestWithParam<TypedRow>
 {
 };
@@ -673,8 +656,8 @@ const TypedRow kTypedCases[] = {
     { "ArrowTypesNothing", Qt::Key_Left, Qt::NoModifier, u"", std::nullopt },
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, TypedCharacterTest, testing::ValuesIn(kTypedCases),
-    [](const testing::TestParamInfo<TypedRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedCharacterTest, testing::ValuesIn(kTypedCases), zindle::test::kRowName);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // spin button clear of the option buttons and of each other, and the first
 // row's caption.
 #include "mainwindowfixture.h"
+#include "rownames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,8 @@ using namespace zindle::test;
 
 namespace {
 
+using zindle::test::PrintTo;
+
 using namespace Qt::StringLiterals;
 
 struct SizeLayoutRow
@@ -28,11 +31,6 @@ struct SizeLayoutRow
     std::vector<const char *> shownRows;
     const char16_t *caption;
 };
-
-void PrintTo(const SizeLayoutRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class SizeLayoutTest : public MainWindowFixture, public testing::WithParamInterface<SizeLayoutRow>
 {
@@ -82,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SizeLayoutTest,
     testing::Values(SizeLayoutRow { "SameSize", "rdoSameSize", { "pnlFont" }, u"Font Size" },
         SizeLayoutRow {
             "RandomSizes", "rdoRandSize", { "pnlFont", "pnlMin" }, u"Maximum Font Size" }),
-    [](const testing::TestParamInfo<SizeLayoutRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 } // namespace
 

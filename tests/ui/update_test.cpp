@@ -5,6 +5,7 @@
 #include "graphemes.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "zindle.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -43,6 +44,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -179,11 +182,6 @@ struct RunRow
     const char *faces;
 };
 
-void PrintTo(const RunRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class StyledRunTest : public UpdateTest, public testing::WithParamInterface<RunRow>
 {
 };
@@ -256,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Update, StyledRunTest,
             u"20", u"8", u"random sizes here", "12012001201220120" },
         RunRow { "RandomFontOrder", u"random fonts", "rdoDontChange", false, true, u"11", u"11",
             u"random fonts", "" }),
-    [](const testing::TestParamInfo<RunRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ------------------------------------------------- commands that do nothing
 
@@ -265,11 +263,6 @@ struct NoFontRow
     const char *name;
     const char16_t *text;
 };
-
-void PrintTo(const NoFontRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class NoFontTest : public UpdateTest, public testing::WithParamInterface<NoFontRow>
 {
@@ -294,18 +287,13 @@ TEST_P(NoFontTest, InformationDialogAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Update, NoFontTest,
     testing::Values(NoFontRow { "WithText", u"some text" }, NoFontRow { "EmptyEditor", u"" }),
-    [](const testing::TestParamInfo<NoFontRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 struct NothingRow
 {
     const char *name;
     const char16_t *text;
 };
-
-void PrintTo(const NothingRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class NothingToStyleTest : public UpdateTest, public testing::WithParamInterface<NothingRow>
 {
@@ -328,7 +316,7 @@ TEST_P(NothingToStyleTest, NoMessageAndNoChange)
 
 INSTANTIATE_TEST_SUITE_P(Update, NothingToStyleTest,
     testing::Values(NothingRow { "EmptyEditor", u"" }, NothingRow { "OnlyEmptyLines", u"\n\n\n" }),
-    [](const testing::TestParamInfo<NothingRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 struct BadBoxRow
 {
@@ -338,11 +326,6 @@ struct BadBoxRow
     const char16_t *minSize;
     const char16_t *message;
 };
-
-void PrintTo(const BadBoxRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class BadSizeBoxTest : public UpdateTest, public testing::WithParamInterface<BadBoxRow>
 {
@@ -374,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Update, BadSizeBoxTest,
         BadBoxRow { "EmptyMaximum", false, u"", u"10", u"'' is not a valid integer value." },
         BadBoxRow { "BothBadQuotesTheSizeBox", false, u"big", u"small",
             u"'big' is not a valid integer value." }),
-    [](const testing::TestParamInfo<BadBoxRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ------------------------------------------------- how a run ends
 
@@ -395,11 +378,6 @@ struct EndRow
     void (*end)(UpdateTest &test);
     bool lastStyled;
 };
-
-void PrintTo(const EndRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class RunEndTest : public UpdateTest, public testing::WithParamInterface<EndRow>
 {
@@ -445,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Update, RunEndTest,
         EndRow { "Cancel", &RunEndTest::cancelClick, false },
         EndRow { "EscapeKey", &RunEndTest::escapeKey, false },
         EndRow { "SelectedListEmptied", &RunEndTest::emptySelectedList, false }),
-    [](const testing::TestParamInfo<EndRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST_F(UpdateTest, CaretRestsAtTheStartOfTheLastStyledCharacter)
 {
@@ -657,11 +635,6 @@ struct UndoAfterCancelRow
     int cancelAt;
 };
 
-void PrintTo(const UndoAfterCancelRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class UndoAfterCancelTest : public UpdateTest,
                             public testing::WithParamInterface<UndoAfterCancelRow>
 {
@@ -710,9 +683,7 @@ INSTANTIATE_TEST_SUITE_P(Update, UndoAfterCancelTest,
         UndoAfterCancelRow { "ShortTextHalfWay", 3000, 50 },
         UndoAfterCancelRow { "LongTextEarly", 60000, 5 },
         UndoAfterCancelRow { "LongTextNearTheEnd", 60000, 90 }),
-    [](const testing::TestParamInfo<UndoAfterCancelRow> &info) {
-        return std::string(info.param.name);
-    });
+    zindle::test::kRowName);
 
 // ------------------------------------------------- shaping after a run
 
@@ -722,11 +693,6 @@ struct ShapingRow
     const char16_t *styled; // the text the run styles
     const char16_t *typed; // typed at the end of the text after the run
 };
-
-void PrintTo(const ShapingRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 // What Qt lays out for a paragraph: its glyphs, in order, and the number and
 // widths of its lines, which kerning changes.
@@ -804,7 +770,7 @@ INSTANTIATE_TEST_SUITE_P(Update, ShapingAfterRunTest,
         ShapingRow { "Ligatures", u"ffi fl", u"" },
         ShapingRow { "ArabicTypedAfterALatinRun", u"abc ", u"\u0633\u0644\u0627\u0645" },
         ShapingRow { "LatinTypedAfterALatinRun", u"abc ", u"AVAWA ffi" }),
-    [](const testing::TestParamInfo<ShapingRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ------------------------------------------------- closing during a run
 
@@ -813,11 +779,6 @@ struct CloseRow
     const char *name;
     void (*close)(UpdateTest &test);
 };
-
-void PrintTo(const CloseRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class CloseDuringRunTest : public UpdateTest, public testing::WithParamInterface<CloseRow>
 {
@@ -853,7 +814,7 @@ TEST_P(CloseDuringRunTest, RunStopsBeforeTheWindowGoesAndSettingsAreSaved)
 INSTANTIATE_TEST_SUITE_P(Update, CloseDuringRunTest,
     testing::Values(CloseRow { "DoneButton", &CloseDuringRunTest::doneClick },
         CloseRow { "CloseBox", &CloseDuringRunTest::closeBox }),
-    [](const testing::TestParamInfo<CloseRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST_F(UpdateTest, DestroyingTheWindowDuringARunIsSafe)
 {

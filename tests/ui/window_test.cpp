@@ -1,10 +1,12 @@
 // The main window as made and shown: its controls, layout, keyboard, the
 // editor's menu and its clipboard commands.
+#include "designedgeometry.h"
 #include "fontfamilies.h"
 #include "fontlistbox.h"
 #include "fontnameorder.h"
 #include "mainwindowfixture.h"
 #include "messageboxes.h"
+#include "rownames.h"
 #include "rtfclipboardformat.h"
 #include "zindle.h"
 
@@ -36,6 +38,8 @@ namespace zindle {
 using namespace zindle::test;
 
 namespace {
+
+using zindle::test::PrintTo;
 
 using namespace Qt::StringLiterals;
 
@@ -113,12 +117,17 @@ TEST_F(MainWindowTest, EveryShownControlLiesInsideItsParentAndClearOfTheOthers)
     EXPECT_GE(checked, 25) << "the window shows too few controls";
 }
 
+// The window's form: the sizes it gives are the window's own.
+const QString kForm = QStringLiteral(ZINDLE_SOURCE_DIR "/src/ui/zindle.ui");
+
 TEST_F(MainWindowTest, WindowIsAFixedSizeWindowWithoutMaximizeBox)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zindle!!"));
-    EXPECT_EQ(window->size(), QSize(799, 394));
-    EXPECT_EQ(window->minimumSize(), QSize(799, 394));
-    EXPECT_EQ(window->maximumSize(), QSize(799, 394));
+    const QHash<QString, QRect> designed = designedGeometries(kForm);
+    ASSERT_TRUE(designed.contains(u"frmZindle"_s)) << "the form cannot be read";
+    EXPECT_EQ(window->size(), designed.value(u"frmZindle"_s).size());
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowSystemMenuHint);
@@ -235,7 +244,7 @@ TEST_F(MainWindowTest, LayoutFollowsTheOutline)
         EXPECT_LT(system.bottom(), group.top());
         EXPECT_LT(editor.bottom(), group.top());
     }
-    EXPECT_EQ(sizes.size(), QSize(289, 125));
+    EXPECT_EQ(sizes.size(), designedGeometries(kForm).value(u"grpSizeOpt"_s).size());
     EXPECT_LT(sizes.right(), cases.left());
     EXPECT_LT(cases.right(), types.left());
     EXPECT_LT(types.right(), update.left());
@@ -298,11 +307,6 @@ struct DialogKeyRow
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-void PrintTo(const DialogKeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class DialogKeyTest : public MainWindowTest, public testing::WithParamInterface<DialogKeyRow>
 {
 };
@@ -351,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
             Qt::ShiftModifier },
         DialogKeyRow {
             "CtrlEscInSizeBox", "txtMinFont", Qt::Key_Escape, false, false, Qt::ControlModifier }),
-    [](const testing::TestParamInfo<DialogKeyRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 struct TabKeyRow
 {
@@ -362,11 +366,6 @@ struct TabKeyRow
     bool backwards;
     const char *focusedAfter;
 };
-
-void PrintTo(const TabKeyRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
 
 class TabKeyTest : public MainWindowTest, public testing::WithParamInterface<TabKeyRow>
 {
@@ -412,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabKeyTest,
             true, "rdoSameSize" },
         TabKeyRow { "TabEntersTheSizeGroupOnItsCheckedButton", "rdoRandSize", "cmdRedo", false,
             "rdoRandSize" }),
-    [](const testing::TestParamInfo<TabKeyRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // At start-up the system list has the focus and shows it on its first row;
 // the first Down selects that row.
@@ -468,11 +467,6 @@ struct MnemonicRow
     const char *focusedAfter;
 };
 
-void PrintTo(const MnemonicRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class MnemonicTest : public MainWindowTest, public testing::WithParamInterface<MnemonicRow>
 {
 };
@@ -490,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, MnemonicTest,
     testing::Values(MnemonicRow { "AltS", Qt::Key_S, "lstAllFonts" },
         MnemonicRow { "AltF", Qt::Key_F, "lsUseFonts" },
         MnemonicRow { "AltTGoesNowhere", Qt::Key_T, "cmdAbout" }),
-    [](const testing::TestParamInfo<MnemonicRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 // ---------------------------------------------------------------- editor menu
 
@@ -650,11 +644,6 @@ struct PasteRow
     qreal points;
 };
 
-void PrintTo(const PasteRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
 class PasteTest : public EditorMenuTest, public testing::WithParamInterface<PasteRow>
 {
 };
@@ -691,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, PasteTest,
             u"DejaVu Serif"_s, 23 },
         PasteRow {
             "PlainTextWhenNothingRicherIsOffered", {}, {}, u"<b>XY</b>"_s, u"<b>XY</b>"_s, {}, 0 }),
-    [](const testing::TestParamInfo<PasteRow> &info) { return std::string(info.param.name); });
+    zindle::test::kRowName);
 
 TEST_F(EditorMenuTest, CtrlASelectsTheWholeTextAfterPreparingTheMenu)
 {
