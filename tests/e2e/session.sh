@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests (sourced): a scratch folder, an Xvfb of the
 # test's own, and the real program started from a copy in that folder, so
 # whatever it writes beside itself (its settings file) never lands in the
@@ -13,8 +14,8 @@ window=
 # they end before the program and the X server do.
 cleanup() {
     if declare -F end_own_processes >/dev/null; then end_own_processes || true; fi
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -69,7 +70,8 @@ start_xvfb() {
             3>"$work/display" 2>>"$work/xvfb.log" &
         xvfb_pid=$!
         if wait_for 20 test -s "$work/display"; then
-            export DISPLAY=":$(head -n1 "$work/display")"
+            DISPLAY=":$(head -n1 "$work/display")"
+            export DISPLAY
             wait_for 10 xdpyinfo >/dev/null 2>&1 && return 0
         fi
         kill "$xvfb_pid" 2>/dev/null || true

@@ -11,7 +11,8 @@ start_zindle "$program"
 
 # The primary selection, as a word selected in some program would leave it.
 printf 'Put' | xclip -selection primary
-wait_for 10 bash -c '[ "$(xclip -o -selection primary 2>/dev/null)" = Put ]' ||
+primary_holds_put() { [ "$(xclip -o -selection primary 2>/dev/null)" = Put ]; }
+wait_for 10 primary_holds_put ||
     fail "the primary selection could not be set"
 
 # The middle of the size box "txtFontSize" in same-size mode: its group at
