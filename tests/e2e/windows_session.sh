@@ -41,13 +41,13 @@ window=$(find_window 180 '^Zindle!!$') ||
 echo "start-up under Wine: $((($(date +%s%N) - started) / 1000000)) ms"
 xdotool windowfocus --sync "$window"
 
-# Window coordinates of the controls, as designed.
-click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
-click_all_fonts() { click 90 60; }
-click_move_right() { click 201 151; }
-click_editor() { click 450 60; }
-click_update() { click 747 271; }
-click_about() { click 747 318; }
+# The controls, clicked where the form puts them (click_editor comes with
+# session.sh).
+click() { click_at "$window" "$(form_point "$zindle_form" "$1")"; }
+click_all_fonts() { click lstAllFonts; }
+click_move_right() { click spdRight; }
+click_update() { click cmdRedo; }
+click_about() { click cmdAbout; }
 
 # The system list finds a family by its typed name; ">>" moves it over.
 for font in "${fonts[@]}"; do
@@ -87,7 +87,8 @@ grep -q "\\\\fs$((points * 2))" "$work/copied.rtf" || fail "the RTF has no ${poi
 click_about
 about=$(find_window 60 '^About$') ||
     fail "the About dialog did not appear"
-xdotool mousemove --sync --window "$about" 110 132 click 1
+# The link near its left end: the label shrinks to its text at run time.
+click_at "$about" "$(form_point "$forms/about/aboutdia.ui" lblEmail 10 50)"
 wait_for 60 test -s "$app/mapi-stub.log" || fail "MAPISendMail was not called"
 for field in "flFlags=9" "lhSession=0" "ulUIParam=(set)" "message.lpszSubject=Zindle" \
     "message.nRecipCount=1" "recips[0].ulRecipClass=1" "recips[0].lpszAddress=hello@zindle.app" \
@@ -101,11 +102,11 @@ wait_for 30 bash -c "! xdotool search --onlyvisible --name '^About$' >/dev/null"
 # Esc closes the program, which writes its settings beside itself. Under load
 # Wine may still be handing the focus back from the About dialog and drop the
 # key, so it is pressed again while the program lives, for at most a minute.
-for _ in $(seq 12); do
+esc_ends_program() {
     xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
-    wait_for 5 bash -c "! kill -0 $app_pid 2>/dev/null" && break
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Esc"
+    wait_for 5 bash -c "! kill -0 $app_pid 2>/dev/null"
+}
+wait_for 60 esc_ends_program || fail "the program did not end after Esc"
 app_pid=
 tr -d '\r' <"$app/ZoroDad.ini" >"$work/settings.log"
 grep -qx "fntName0=${fonts[0]}" "$work/settings.log" || fail "ZoroDad.ini lacks ${fonts[0]}"
