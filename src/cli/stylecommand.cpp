@@ -6,6 +6,7 @@
 #include "exportformat.h"
 #include "fontfamilies.h"
 #include "inputtext.h"
+#include "linebreaks.h"
 #include "quotedtext.h"
 #include "random.h"
 #include "stylecommandline.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
-#include <QTextOption>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -58,11 +58,8 @@ void writeStyledText(const TStyleOptions &options)
     else
         Randomize();
     auto document = std::make_unique<QTextDocument>();
-    // The window's editor breaks a word longer than a line where it must,
-    // rather than letting it run past the page's edge; so do the pages here.
-    QTextOption wrapping = document->defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(wrapping);
+    // Lines break where the window's editor breaks them.
+    wrapWordsOrAnywhere(*document, 0, 0, 0, TWrappedText::New);
     // RTF and HTML are written from the characters and their formats alone.
     // Qt lays out no document whose page has no size, so the text is never
     // shaped, which would cost far more than the styling itself.

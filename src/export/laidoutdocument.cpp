@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextOption>
 #include <QtMath>
 
 namespace zindle {
@@ -37,23 +36,6 @@ std::unique_ptr<QTextDocument> selectionCopy(const QTextCursor &selection)
 
 namespace {
 
-// A text with no break opportunity at all (one word) breaks between
-// grapheme clusters either way; wrapping at word boundaries first, Qt's
-// line breaking measures the rest of the word again for every line, which
-// makes a long word's layout take time that grows with the square of its
-// length. Wrapping anywhere breaks it at the very same places at once, and
-// a text that holds a long word among others in time that grows with its
-// length (linebreaks.h).
-void breakLongWordsAnywhere(QTextDocument &document)
-{
-    QTextOption option = document.defaultTextOption();
-    if (option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
-        || (hasLineBreakOpportunity(document) && !hasLongWord(document)))
-        return;
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    document.setDefaultTextOption(option);
-}
-
 // A text layout forgets its items and glyphs once its lines are laid out,
 // and finds them again each time it draws: the whole block, for every band
 // or page drawn of a text that is one long block. Kept, they are found once.
@@ -67,7 +49,7 @@ void keepGlyphs(QTextDocument &document)
 
 void wrapAt(QTextDocument &document, qreal widthPx, qreal pageHeight)
 {
-    breakLongWordsAnywhere(document);
+    wrapWordsOrAnywhere(document, 0, 0, document.characterCount(), TWrappedText::LaidOut);
     keepGlyphs(document);
     // A height of -1 makes one page as tall as the text, as setTextWidth() does.
     document.setPageSize(QSizeF(widthPx, pageHeight));

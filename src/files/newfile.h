@@ -5,8 +5,8 @@
 // open from the name's resolving on (openat, fstatat, realpath, O_TMPFILE,
 // fchown, renameat, renameat2, unlinkat), newfile_windows.cpp with
 // CreateFileW, GetFileType, GetFileInformationByHandle, MoveFileExW and
-// ReplaceFileW. Each turns the system's errors into a TReplaceFailure in its
-// own words.
+// ReplaceFileW. Each maps the system's errors to the reasons of
+// replacefailures.h, which words them.
 #pragma once
 
 #include "replacefile.h"

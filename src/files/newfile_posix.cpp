@@ -25,10 +25,37 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// The system's words for an error number, as Qt gives them for a file.
-QString systemWords(int error)
+TSystemReason reasonOf(int error)
 {
-    return qt_error_string(error);
+    switch (error) {
+    case ENOENT:
+        return TSystemReason::NoSuchName;
+    case ENOTDIR:
+        return TSystemReason::NotAFolder;
+    case ELOOP:
+        return TSystemReason::LinkLoop;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return TSystemReason::NoPermission;
+    case ENOSPC:
+        return TSystemReason::DiskFull;
+    case EDQUOT:
+        return TSystemReason::QuotaUsedUp;
+    case EFBIG:
+        return TSystemReason::FileTooLarge;
+    case EIO:
+        return TSystemReason::DeviceFault;
+    default:
+        return TSystemReason::Other;
+    }
+}
+
+// An error number's meaning, in the system's words as Qt gives them for a
+// file.
+TSystemError systemError(int error)
+{
+    return { reasonOf(error), qt_error_string(error) };
 }
 
 // The file a name stands for once its links are followed.
@@ -42,17 +69,17 @@ struct TTarget
     std::optional<struct stat> status;
 };
 
-QString kindOf(mode_t mode)
+TFileKind kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return u"a folder"_s;
+        return TFileKind::Folder;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return u"a device"_s;
+        return TFileKind::Device;
     if (S_ISFIFO(mode))
-        return u"a named pipe"_s;
+        return TFileKind::NamedPipe;
     if (S_ISSOCK(mode))
-        return u"a socket"_s;
-    return u"no regular file"_s;
+        return TFileKind::Socket;
+    return TFileKind::Other;
 }
 
 // Where a chain of links ends: the first name along it that is no link,
@@ -85,34 +112,26 @@ std::optional<TReplaceFailure> followLinks(
         return refusal(u"it is a link that another user made in a folder shared by all"_s);
     char *resolved = ::realpath(encoded(path).constData(), nullptr);
     if (!resolved) {
-        const int error = errno;
-        if (error == ELOOP)
-            return refusal(u"its links go round in a loop"_s);
-        const QString end = shownPath(endOfLinks(path));
-        if (error == ENOENT)
-            return refusal(u"it links to %1, which does not exist"_s.arg(end));
-        return refusal(
-            u"it links to %1, which cannot be reached (%2)"_s.arg(end, systemWords(error)));
+        const TSystemError error = systemError(errno);
+        return brokenLink(error.reason == TSystemReason::LinkLoop ? path : endOfLinks(path), error);
     }
     target.path = QFile::decodeName(resolved);
     std::free(resolved);
     target.linkedTo = target.path;
     const QString ownFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     if (reach == TLinkReach::OwnFolder && QFileInfo(target.path).absolutePath() != ownFolder)
-        return refusal(u"it links to %1, outside its own folder"_s.arg(shownPath(target.path)));
+        return linkOutsideOwnFolder(target.path);
     return std::nullopt;
 }
 
 std::optional<TReplaceFailure> checkReplaceable(const TTarget &target, const struct stat &status)
 {
     if (!S_ISREG(status.st_mode))
-        return refusal(described(target.linkedTo, kindOf(status.st_mode)));
+        return notRegular(target.linkedTo, kindOf(status.st_mode));
     if (status.st_nlink > 1)
-        return refusal(described(target.linkedTo,
-            u"one of %1 names of the same file (hard links), which a new file would part"_s.arg(
-                quint64(status.st_nlink))));
+        return hardLinked(target.linkedTo, quint64(status.st_nlink));
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return refusal(described(target.linkedTo, u"read-only"_s));
+        return readOnly(target.linkedTo);
     return std::nullopt;
 }
 
@@ -180,7 +199,7 @@ std::optional<TReplaceFailure> findTarget(
     // only a folder there could answer to it.
     if (fileNameOf(target.path).isEmpty()) {
         if (::stat(encoded(path).constData(), &status) == 0)
-            return refusal(described(QString(), kindOf(status.st_mode)));
+            return notRegular(QString(), kindOf(status.st_mode));
         return std::nullopt;
     }
     // A folder that cannot be opened: the write says why.
@@ -193,12 +212,10 @@ std::optional<TReplaceFailure> findTarget(
         if (std::optional<TReplaceFailure> failure = followLinks(path, status, reach, target))
             return failure;
         if (folder.open(QFileInfo(target.path).absolutePath()) != 0)
-            return refusal(u"it links to %1, which cannot be reached (%2)"_s.arg(
-                shownPath(target.path), systemWords(folder.error())));
+            return unreachableLink(target.path, systemError(folder.error()));
         if (!entryStatus(folder, fileNameOf(target.path), status)) {
             if (errno != ENOENT)
-                return refusal(u"it links to %1, which cannot be reached (%2)"_s.arg(
-                    shownPath(target.path), systemWords(errno)));
+                return unreachableLink(target.path, systemError(errno));
             // Gone since its links were followed: it is made anew there.
             return std::nullopt;
         }
@@ -350,54 +367,21 @@ private:
     QByteArray FName;
 };
 
-TReplaceFailure creationFailure(const QString &folder, int error)
-{
-    const QString words = systemWords(error);
-    if ((error == ENOENT || error == ENOTDIR) && !QFileInfo(folder).isDir())
-        return systemFailure(u"the folder %1 does not exist"_s.arg(shownPath(folder)));
-    if (error == EACCES || error == EPERM || error == EROFS)
-        return systemFailure(u"the folder is not writable (%1)"_s.arg(words));
-    return systemFailure(
-        u"no file can be made in the folder %1 (%2)"_s.arg(shownPath(folder), words));
-}
-
-TReplaceFailure writeFailure(int error)
-{
-    const QString words = systemWords(error);
-    switch (error) {
-    case ENOSPC:
-        return systemFailure(u"the disk is full (%1)"_s.arg(words));
-    case EDQUOT:
-        return systemFailure(u"the disk quota is used up (%1)"_s.arg(words));
-    case EFBIG:
-        return systemFailure(u"the file would be larger than the system allows (%1)"_s.arg(words));
-    default:
-        return systemFailure(u"the file could not be written (%1)"_s.arg(words));
-    }
-}
-
 // The new file takes the old one's owner, group and permissions; when the
 // owner cannot be kept the file is not replaced at all.
 std::optional<TReplaceFailure> keepOwnerAndMode(int fd, const struct stat &old)
 {
     struct stat made;
     if (::fstat(fd, &made) != 0)
-        return writeFailure(errno);
+        return writeFailure(systemError(errno));
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid)
         && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        return refusal(u"its owner and group could not be kept (%1)"_s.arg(systemWords(errno)));
+        return refusal(
+            u"its owner and group could not be kept (%1)"_s.arg(systemError(errno).words));
     // After the owner: a change of owner clears the set-user-ID bits.
     if (::fchmod(fd, old.st_mode & 07777) != 0)
-        return refusal(u"its permissions could not be kept (%1)"_s.arg(systemWords(errno)));
+        return refusal(u"its permissions could not be kept (%1)"_s.arg(systemError(errno).words));
     return std::nullopt;
-}
-
-TReplaceFailure placingFailure(int error)
-{
-    if (error == ENOSPC || error == EDQUOT || error == EIO)
-        return writeFailure(error);
-    return systemFailure(
-        u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
 }
 
 class TPosixNewFile final : public TNewFile
@@ -412,16 +396,16 @@ public:
     {
         FFinalName = fileNameOf(FTarget.path);
         if (const int error = FFile.create(FFinalName); error != 0)
-            return creationFailure(FFolder.path(), error);
+            return creationFailure(FFolder.path(), systemError(error));
         if (FTarget.status) {
             if (std::optional<TReplaceFailure> failure
                 = keepOwnerAndMode(FFile.fd(), *FTarget.status))
                 return failure;
         }
         if (const int error = FFile.writeAll(bytes); error != 0)
-            return writeFailure(error);
+            return writeFailure(systemError(error));
         if (const int error = FFile.settle(FFinalName); error != 0)
-            return placingFailure(error);
+            return placingFailure(systemError(error));
         return std::nullopt;
     }
 
@@ -437,10 +421,10 @@ public:
                 return std::nullopt;
             }
             if (error != EINVAL && error != ENOSYS)
-                return placingFailure(error);
+                return placingFailure(systemError(error));
         }
         if (const int error = FFile.rename(FFinalName); error != 0)
-            return placingFailure(error);
+            return placingFailure(systemError(error));
         FPlaced = FTarget.status ? TPlaced::Replaced : TPlaced::Created;
         return std::nullopt;
     }

@@ -39,6 +39,35 @@ std::wstring native(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
 }
 
+TSystemReason reasonOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return TSystemReason::NoSuchName;
+    case ERROR_DIRECTORY:
+    case ERROR_INVALID_NAME:
+        return TSystemReason::NotAFolder;
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return TSystemReason::LinkLoop;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_PRIVILEGE_NOT_HELD:
+        return TSystemReason::NoPermission;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return TSystemReason::DiskFull;
+    case kDiskQuotaExceeded:
+        return TSystemReason::QuotaUsedUp;
+    case ERROR_FILE_TOO_LARGE:
+        return TSystemReason::FileTooLarge;
+    case ERROR_WRITE_FAULT:
+        return TSystemReason::DeviceFault;
+    default:
+        return TSystemReason::Other;
+    }
+}
+
 // The system's words for an error code, without the closing full stop.
 QString systemWords(DWORD error)
 {
@@ -52,6 +81,11 @@ QString systemWords(DWORD error)
     if (words.endsWith(u'.'))
         words.chop(1);
     return words;
+}
+
+TSystemError systemError(DWORD error)
+{
+    return { reasonOf(error), systemWords(error) };
 }
 
 class THandle final
@@ -141,15 +175,9 @@ std::optional<TReplaceFailure> followLinks(
 {
     const THandle end(openToLookAt(name));
     if (!end.isValid()) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_CANT_RESOLVE_FILENAME)
-            return refusal(u"its links go round in a loop"_s);
+        const TSystemError error = systemError(GetLastError());
         const QString linked = QFileInfo(path).symLinkTarget();
-        const QString shown = shownPath(linked.isEmpty() ? path : linked);
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return refusal(u"it links to %1, which does not exist"_s.arg(shown));
-        return refusal(
-            u"it links to %1, which cannot be reached (%2)"_s.arg(shown, systemWords(error)));
+        return brokenLink(linked.isEmpty() ? path : linked, error);
     }
     target.path = finalPath(end.get());
     if (target.path.isEmpty())
@@ -159,7 +187,7 @@ std::optional<TReplaceFailure> followLinks(
     const QString ownFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     if (reach == TLinkReach::OwnFolder
         && !sameFolder(QFileInfo(target.path).absolutePath(), ownFolder))
-        return refusal(u"it links to %1, outside its own folder"_s.arg(shownPath(target.path)));
+        return linkOutsideOwnFolder(target.path);
     return std::nullopt;
 }
 
@@ -169,23 +197,21 @@ std::optional<TReplaceFailure> checkReplaceable(TTarget &target, HANDLE handle)
     case FILE_TYPE_DISK:
         break;
     case FILE_TYPE_CHAR:
-        return refusal(described(target.linkedTo, u"a device"_s));
+        return notRegular(target.linkedTo, TFileKind::Device);
     case FILE_TYPE_PIPE:
-        return refusal(described(target.linkedTo, u"a named pipe"_s));
+        return notRegular(target.linkedTo, TFileKind::NamedPipe);
     default:
-        return refusal(described(target.linkedTo, u"no regular file"_s));
+        return notRegular(target.linkedTo, TFileKind::Other);
     }
     BY_HANDLE_FILE_INFORMATION information;
     if (!GetFileInformationByHandle(handle, &information))
-        return refusal(described(target.linkedTo, u"no regular file"_s));
+        return notRegular(target.linkedTo, TFileKind::Other);
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return refusal(described(target.linkedTo, u"a folder"_s));
+        return notRegular(target.linkedTo, TFileKind::Folder);
     if (information.nNumberOfLinks > 1)
-        return refusal(described(target.linkedTo,
-            u"one of %1 names of the same file (hard links), which a new file would part"_s.arg(
-                quint64(information.nNumberOfLinks))));
+        return hardLinked(target.linkedTo, quint64(information.nNumberOfLinks));
     if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-        return refusal(described(target.linkedTo, u"read-only"_s));
+        return readOnly(target.linkedTo);
     target.attributes = information.dwFileAttributes;
     return std::nullopt;
 }
@@ -317,45 +343,6 @@ private:
     std::wstring FName;
 };
 
-TReplaceFailure creationFailure(const QString &folder, DWORD error)
-{
-    const QString words = systemWords(error);
-    if ((error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND || error == ERROR_DIRECTORY
-            || error == ERROR_INVALID_NAME)
-        && !QFileInfo(folder).isDir())
-        return systemFailure(u"the folder %1 does not exist"_s.arg(shownPath(folder)));
-    if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT
-        || error == ERROR_PRIVILEGE_NOT_HELD)
-        return systemFailure(u"the folder is not writable (%1)"_s.arg(words));
-    return systemFailure(
-        u"no file can be made in the folder %1 (%2)"_s.arg(shownPath(folder), words));
-}
-
-bool isDiskFull(DWORD error)
-{
-    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
-}
-
-TReplaceFailure writeFailure(DWORD error)
-{
-    const QString words = systemWords(error);
-    if (isDiskFull(error))
-        return systemFailure(u"the disk is full (%1)"_s.arg(words));
-    if (error == kDiskQuotaExceeded)
-        return systemFailure(u"the disk quota is used up (%1)"_s.arg(words));
-    if (error == ERROR_FILE_TOO_LARGE)
-        return systemFailure(u"the file would be larger than the system allows (%1)"_s.arg(words));
-    return systemFailure(u"the file could not be written (%1)"_s.arg(words));
-}
-
-TReplaceFailure placingFailure(DWORD error)
-{
-    if (isDiskFull(error) || error == kDiskQuotaExceeded || error == ERROR_WRITE_FAULT)
-        return writeFailure(error);
-    return systemFailure(
-        u"the new file could not take the old one's place (%1)"_s.arg(systemWords(error)));
-}
-
 class TWindowsNewFile final : public TNewFile
 {
 public:
@@ -374,11 +361,11 @@ public:
     {
         FFinalPath = native(FTarget.path);
         if (const DWORD error = FFile.create(FFinalPath); error != 0)
-            return creationFailure(QFileInfo(FTarget.path).absolutePath(), error);
+            return creationFailure(QFileInfo(FTarget.path).absolutePath(), systemError(error));
         if (const DWORD error = FFile.writeAll(bytes); error != 0)
-            return writeFailure(error);
+            return writeFailure(systemError(error));
         if (const DWORD error = FFile.settle(FTarget.attributes); error != 0)
-            return placingFailure(error);
+            return placingFailure(systemError(error));
         return std::nullopt;
     }
 
@@ -389,13 +376,13 @@ public:
         if (undo && FTarget.attributes) {
             const std::wstring backup = freshName(FFinalPath);
             if (const DWORD error = FFile.replaceKeeping(FFinalPath, backup); error != 0)
-                return placingFailure(error);
+                return placingFailure(systemError(error));
             FBackup = backup;
             FPlaced = TPlaced::Kept;
             return std::nullopt;
         }
         if (const DWORD error = FFile.rename(FFinalPath); error != 0)
-            return placingFailure(error);
+            return placingFailure(systemError(error));
         FPlaced = FTarget.attributes ? TPlaced::Replaced : TPlaced::Created;
         return std::nullopt;
     }

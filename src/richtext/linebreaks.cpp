@@ -131,18 +131,26 @@ bool hasLongParagraph(const QTextDocument &document)
     return anyParagraph(document, isLongParagraph);
 }
 
+namespace {
+
+// Whether a line of the document may break somewhere other than between
+// grapheme clusters: at a space, after a hyphen, between CJK characters and
+// so on.
 bool hasLineBreakOpportunity(const QTextDocument &document)
 {
     return anyParagraph(
         document, [](const QTextBlock &block) { return hasLineBreakOpportunity(block.text()); });
 }
 
+// Whether a paragraph of the document holds a word longer than
+// kLongWordCharacters: a stretch of text in which no line may break but
+// between grapheme clusters.
 bool hasLongWord(const QTextDocument &document)
 {
     return anyParagraph(document, holdsLongWord);
 }
 
-void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved, int charsAdded)
+void wrapEdited(QTextDocument &document, int position, int charsRemoved, int charsAdded)
 {
     const int changedTo = position + charsAdded;
     switch (document.defaultTextOption().wrapMode()) {
@@ -162,6 +170,32 @@ void wrapWordsOrAnywhere(QTextDocument &document, int position, int charsRemoved
             setWrapMode(document, QTextOption::WrapAnywhere);
         return;
     default:
+        return;
+    }
+}
+
+void wrapLaidOut(QTextDocument &document)
+{
+    if (document.defaultTextOption().wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere
+        || (hasLineBreakOpportunity(document) && !hasLongWord(document)))
+        return;
+    setWrapMode(document, QTextOption::WrapAnywhere);
+}
+
+} // namespace
+
+void wrapWordsOrAnywhere(
+    QTextDocument &document, int position, int charsRemoved, int charsAdded, TWrappedText text)
+{
+    switch (text) {
+    case TWrappedText::Edited:
+        wrapEdited(document, position, charsRemoved, charsAdded);
+        return;
+    case TWrappedText::LaidOut:
+        wrapLaidOut(document);
+        return;
+    case TWrappedText::New:
+        setWrapMode(document, QTextOption::WrapAtWordBoundaryOrAnywhere);
         return;
     }
 }

@@ -111,12 +111,15 @@ private:
 class TPastedHtmlReader final
 {
 public:
-    TPastedHtmlReader(htmlParserCtxtPtr parser, double editorPoints)
-        : FParser(parser)
-        , FEditorPoints(editorPoints)
+    explicit TPastedHtmlReader(double editorPoints)
+        : FEditorPoints(editorPoints)
     {
         FStyles.push_back(rootFontStyle(editorPoints));
     }
+
+    // The parser whose events the reader takes, which it stops once the
+    // text is full.
+    void readFrom(htmlParserCtxtPtr parser) { FParser = parser; }
 
     void startElement(const xmlChar *name, const xmlChar **attributes)
     {
@@ -407,7 +410,7 @@ private:
 
     static constexpr qsizetype kMaxRememberedStyles = 4096;
 
-    htmlParserCtxtPtr FParser;
+    htmlParserCtxtPtr FParser = nullptr;
     double FEditorPoints;
     TTagNames FTagNames;
     QHash<QString, THtmlDeclarations> FDeclared;
@@ -456,10 +459,6 @@ void onCharacters(void *context, const xmlChar *text, int length)
     readerOf(context)->characters(fromXml(text, length));
 }
 
-// The parser's complaints about broken HTML are of no use to a paste, which
-// takes what a browser would show.
-void onParserError(void *, xmlErrorPtr) { }
-
 htmlSAXHandler readerEvents()
 {
     htmlSAXHandler events {};
@@ -470,8 +469,50 @@ htmlSAXHandler readerEvents()
     // Script and style content; the reader leaves it out.
     events.cdataBlock = onCharacters;
     events.initialized = XML_SAX2_MAGIC;
-    events.serror = onParserError;
     return events;
+}
+
+// Broken HTML is read as a browser would show it; the parser's complaints
+// about it are of no use to a paste and go unsaid. The text is UTF-8
+// whatever a <meta> in it claims: the clipboard handed it over as text
+// already.
+constexpr int kParserOptions = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING
+    | HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED | HTML_PARSE_IGNORE_ENC;
+
+using TParser = std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxtPtr)>;
+
+// Hands the reader the parser's events for the whole of utf8; false when
+// no parser could be made.
+bool readWithParser(const QByteArray &utf8, TPastedHtmlReader &reader)
+{
+    htmlSAXHandler events = readerEvents();
+#if LIBXML_VERSION >= 21100
+    const TParser parser(htmlNewSAXParserCtxt(&events, &reader), htmlFreeParserCtxt);
+    if (!parser)
+        return false;
+    reader.readFrom(parser.get());
+    // The events build no document; should a later libxml2 make one anyway,
+    // it goes at once.
+    xmlFreeDoc(htmlCtxtReadMemory(
+        parser.get(), utf8.constData(), int(utf8.size()), nullptr, "UTF-8", kParserOptions));
+#else
+    // Before 2.11 libxml2 makes no parser context for a text in memory that
+    // takes events of one's own: they are put into it as libxml2's own
+    // htmlSAXParseDoc puts them. Its push parser, which does take them, ends
+    // the text at the first element closed at the top without an implied
+    // <body> around it.
+    const TParser parser(
+        htmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size())), htmlFreeParserCtxt);
+    if (!parser)
+        return false;
+    *parser->sax = events;
+    parser->userData = &reader;
+    reader.readFrom(parser.get());
+    xmlSwitchEncoding(parser.get(), XML_CHAR_ENCODING_UTF8);
+    htmlCtxtUseOptions(parser.get(), kParserOptions);
+    htmlParseDocument(parser.get());
+#endif
+    return true;
 }
 
 // The HTML as UTF-8, at most kMaxPastedHtmlBytes long and never ending inside
@@ -495,20 +536,9 @@ TPastedText readPastedHtml(QStringView html, double editorPoints)
 {
     bool htmlCut = false;
     const QByteArray utf8 = boundedUtf8(html, &htmlCut);
-    const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxtPtr)> parser(
-        htmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size())), htmlFreeParserCtxt);
-    if (!parser)
+    TPastedHtmlReader reader(editorPoints);
+    if (!readWithParser(utf8, reader))
         return {};
-    *parser->sax = readerEvents();
-    TPastedHtmlReader reader(parser.get(), editorPoints);
-    parser->userData = &reader;
-    // The text is UTF-8 whatever a <meta> in it claims: the clipboard handed
-    // it over as text already.
-    xmlSwitchEncoding(parser.get(), XML_CHAR_ENCODING_UTF8);
-    htmlCtxtUseOptions(parser.get(),
-        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET
-            | HTML_PARSE_NOIMPLIED | HTML_PARSE_IGNORE_ENC);
-    htmlParseDocument(parser.get());
     if (htmlCut)
         reader.markCut();
     return reader.result();
