@@ -58,24 +58,25 @@ unmount_all() {
 }
 trap unmount_all EXIT
 
-mount_into_system() { # options source target
-    mkdir -p "$3"
-    # shellcheck disable=SC2086 # the options are words of their own
-    mount $1 "$2" "$3"
-    mounted+=("$3")
+mount_into_system() { # source target mount's options...
+    local source=$1 target=$2
+    shift 2
+    mkdir -p "$target"
+    mount "$@" "$source" "$target"
+    mounted+=("$target")
 }
 
 enter_system() {
-    mount_into_system "-t proc" proc "$system/proc"
-    mount_into_system "-t sysfs" sysfs "$system/sys"
-    mount_into_system "--rbind" /dev "$system/dev"
-    mount_into_system "-t tmpfs" tmpfs "$system/tmp"
-    mount_into_system "-t tmpfs" tmpfs "$system/run"
-    mount_into_system "--bind" "$repo" "$system$inside"
+    mount_into_system proc "$system/proc" -t proc
+    mount_into_system sysfs "$system/sys" -t sysfs
+    mount_into_system /dev "$system/dev" --rbind
+    mount_into_system tmpfs "$system/tmp" -t tmpfs
+    mount_into_system tmpfs "$system/run" -t tmpfs
+    mount_into_system "$repo" "$system$inside" --bind
     # The compiler differs from the host's, so its entries stay apart from the
     # host's in one shared cache.
     mkdir -p "$cache"
-    mount_into_system "--bind" "$cache" "$system/root/.cache/ccache"
+    mount_into_system "$cache" "$system/root/.cache/ccache" --bind
     cp /etc/resolv.conf "$system/etc/resolv.conf"
 }
 
