@@ -28,6 +28,7 @@
 // "zindle-paste-bench KIND..." runs only the kinds named ("styled" for the
 // edits of a styled text).
 #include "benchtext.h"
+#include "enabledwatch.h"
 #include "fontlistbox.h"
 #include "pastedhtml.h"
 #include "settingslocation.h"
@@ -267,32 +268,6 @@ void printPastes(QTextEdit &editor, const THtmlKind &kind)
         std::fflush(stdout);
     }
 }
-
-// Ends a local event loop when the watched button becomes enabled again,
-// which the end of a styling run does last.
-class TEnabledWatch final : public QObject
-{
-public:
-    TEnabledWatch(QWidget *button, QEventLoop *loop)
-        : FButton(button)
-        , FLoop(loop)
-    {
-        FButton->installEventFilter(this);
-    }
-    ~TEnabledWatch() override { FButton->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange && FButton->isEnabled())
-            FLoop->quit();
-        return false;
-    }
-
-private:
-    QWidget *FButton;
-    QEventLoop *FLoop;
-};
 
 // Eight installed families, DejaVu first, moved into the selected list as a
 // user would.

@@ -1,6 +1,7 @@
 #include "windowbench.h"
 
 #include "benchtext.h"
+#include "enabledwatch.h"
 #include "fontlistbox.h"
 #include "graphemes.h"
 #include "settingslocation.h"
@@ -31,32 +32,6 @@ using namespace Qt::StringLiterals;
 namespace zindle {
 
 namespace {
-
-// Ends a local event loop when the watched button becomes enabled again,
-// which RunFinished does last; polling would blur short runs.
-class TEnabledWatch final : public QObject
-{
-public:
-    TEnabledWatch(QWidget *button, QEventLoop *loop)
-        : FButton(button)
-        , FLoop(loop)
-    {
-        FButton->installEventFilter(this);
-    }
-    ~TEnabledWatch() override { FButton->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange && FButton->isEnabled())
-            FLoop->quit();
-        return false;
-    }
-
-private:
-    QWidget *FButton;
-    QEventLoop *FLoop;
-};
 
 template<typename T> T *control(const QWidget &window, const char16_t *name)
 {

@@ -1,14 +1,13 @@
 #include "richtextedit.h"
 
 #include "clipboardforms.h"
+#include "deferredlayout.h"
 #include "errorbox.h"
-#include "layouthold.h"
 #include "linebreaks.h"
 #include "noresourcedocument.h"
 #include "pastedhtml.h"
 #include "textfile.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDropEvent>
 #include <QFontInfo>
@@ -17,8 +16,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -46,16 +43,6 @@ std::optional<QStringList> localFiles(const QMimeData *source)
         return std::nullopt;
     return fileNames;
 }
-
-// A paste at least this long is laid out after it ends, from the event loop.
-constexpr qsizetype kLaidOutLaterCharacters = 50'000;
-
-// A removal of this many characters or more from a long paragraph is held.
-// Qt invalidates the paragraph's layout once per fragment it takes out, and
-// each invalidation walks all of the paragraph's lines: a million styled
-// characters over some 16,000 lines took minutes. Below this, the walks
-// cost less than laying the rest of the document out again.
-constexpr int kHeldRemovalCharacters = 10'000;
 
 // Whether the editor's own handling of the key replaces or removes its
 // selection (QTextEdit's keys for deleting, new lines and typed text).
@@ -95,8 +82,14 @@ QString leftOutMessage(const TLeftOut &leftOut)
 
 TRichTextEdit::TRichTextEdit(QWidget *parent)
     : QTextEdit(parent)
+    , FLayout(new TDeferredLayout(
+          [this] { return textCursor(); }, [this] { ensureCursorVisible(); }, this))
 {
     setDocument(new TNoResourceDocument(this));
+    // A scroll of the user's own wins over a caret still waiting for its
+    // paragraph's layout to be brought into view.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, FLayout,
+        &TDeferredLayout::stopShowingCaretLater);
     // A word longer than a line breaks where it must, as QTextEdit's own
     // wrap mode breaks it; a very long one is laid out at the cost of its
     // length rather than its square. The mode is decided before the layout
@@ -128,87 +121,25 @@ QAction *TRichTextEdit::commandOfKey(const QKeyEvent *key) const
     return nullptr;
 }
 
-void TRichTextEdit::takeStep(void (QTextEdit::*step)())
-{
-    // Held, the whole text is laid out again afterwards; where no paragraph
-    // is long, laying out just the paragraphs the step changed costs less.
-    if (!hasLongParagraph(*document())) {
-        takeStepShowingLongOnesLater(step);
-        return;
-    }
-    {
-        const TLayoutHold hold(document());
-        (this->*step)();
-    }
-    // The step's own scrolling had no layout to go by.
-    ensureCursorVisible();
-}
-
-void TRichTextEdit::takeStepShowingLongOnesLater(void (QTextEdit::*step)())
-{
-    // The hold below may start only over a finished layout: one still going
-    // on from the event loop would go on at no width. Until it ends, a step
-    // is laid out as Qt lays it out.
-    if (!isLaidOutToTheEnd()) {
-        (this->*step)();
-        return;
-    }
-    // How much a step puts back shows only as it is taken. The document
-    // tells what it changed before its layout hears of it, so a long change
-    // is held from there and laid out from the event loop, as a long paste.
-    std::optional<TLayoutHold> hold;
-    const QMetaObject::Connection watch = connect(
-        document(), &QTextDocument::contentsChange, this, [this, &hold](int, int, int added) {
-            if (added >= kLaidOutLaterCharacters && !hold)
-                hold.emplace(document());
-        });
-    (this->*step)();
-    disconnect(watch);
-    if (!hold)
-        return;
-    hold.reset();
-    showCaretWhenLaidOut();
-}
-
 bool TRichTextEdit::takeUndoKey(const QKeyEvent *key)
 {
     if (isReadOnly())
         return false;
     if (key->matches(QKeySequence::Undo))
-        takeStep(&QTextEdit::undo);
+        FLayout->takeStep([this] { undo(); });
     else if (key->matches(QKeySequence::Redo))
-        takeStep(&QTextEdit::redo);
+        FLayout->takeStep([this] { redo(); });
     else
         return false;
     return true;
 }
 
-bool TRichTextEdit::selectionCutsLongParagraph() const
-{
-    const QTextCursor cursor = textCursor();
-    const int end = cursor.selectionEnd();
-    if (end - cursor.selectionStart() < kHeldRemovalCharacters)
-        return false;
-    for (QTextBlock block = document()->findBlock(cursor.selectionStart());
-         block.isValid() && block.position() < end; block = block.next()) {
-        if (block.length() > kLongWordCharacters)
-            return true;
-    }
-    return false;
-}
-
 void TRichTextEdit::editSelection(const std::function<void()> &edit)
 {
-    if (isReadOnly() || !selectionCutsLongParagraph()) {
+    if (isReadOnly())
         edit();
-        return;
-    }
-    stopShowingCaretLater();
-    {
-        const TLayoutHold hold(document());
-        edit();
-    }
-    showCaretWhenLaidOut();
+    else
+        FLayout->editSelection(edit);
 }
 
 bool TRichTextEdit::event(QEvent *event)
@@ -285,7 +216,7 @@ void TRichTextEdit::insertPastedHtml(const QString &html)
     // The editor's font may be given in pixels; relative sizes need points.
     const double editorPoints = QFontInfo(document()->defaultFont()).pointSizeF();
     const TPastedText pasted = readPastedHtml(html, editorPoints);
-    insertAndShow(pasted.text.size(), [this, &pasted] {
+    FLayout->insert(pasted.text.size(), [this, &pasted] {
         QTextCursor cursor = textCursor();
         insertPastedText(cursor, pasted);
         setTextCursor(cursor);
@@ -297,64 +228,8 @@ void TRichTextEdit::insertPastedPlainText(const QString &text)
 {
     TLeftOut leftOut;
     const QString pasted = pastedPlainText(text, &leftOut);
-    insertAndShow(pasted.size(), [this, &pasted] { insertPlainText(pasted); });
+    FLayout->insert(pasted.size(), [this, &pasted] { insertPlainText(pasted); });
     reportLeftOut(leftOut);
-}
-
-void TRichTextEdit::insertAndShow(qsizetype length, const std::function<void()> &insert)
-{
-    // A caret that an earlier paste brings into view later would now be the
-    // wrong one.
-    stopShowingCaretLater();
-    if (length < kLaidOutLaterCharacters && !selectionCutsLongParagraph()) {
-        insert();
-        ensureCursorVisible();
-        return;
-    }
-    {
-        // Released, the hold lays out the first paragraphs at once and the
-        // rest in steps from the event loop, as for a new text.
-        const TLayoutHold hold(document());
-        insert();
-    }
-    showCaretWhenLaidOut();
-}
-
-void TRichTextEdit::showCaretWhenLaidOut()
-{
-    stopShowingCaretLater();
-    if (isCaretLaidOut()) {
-        ensureCursorVisible();
-        return;
-    }
-    // The layout reports each step by the document's size. A scroll of the
-    // user's own meanwhile wins.
-    FCaretWatch = connect(document()->documentLayout(),
-        &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
-            if (!isCaretLaidOut())
-                return;
-            stopShowingCaretLater();
-            ensureCursorVisible();
-        });
-    FScrollWatch = connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-        &TRichTextEdit::stopShowingCaretLater);
-}
-
-void TRichTextEdit::stopShowingCaretLater()
-{
-    disconnect(FCaretWatch);
-    disconnect(FScrollWatch);
-}
-
-bool TRichTextEdit::isCaretLaidOut() const
-{
-    return textCursor().block().layout()->lineCount() > 0;
-}
-
-bool TRichTextEdit::isLaidOutToTheEnd() const
-{
-    // Qt lays a document out from its top.
-    return document()->lastBlock().layout()->lineCount() > 0;
 }
 
 void TRichTextEdit::insertFiles(const QStringList &fileNames)

@@ -3,25 +3,25 @@
 #include "beep.h"
 #include "errorbox.h"
 #include "numerickeyfilter.h"
+#include "sizeedit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 
 namespace zindle {
 
 TSizeBoxes::TSizeBoxes(
-    QLineEdit *txtFontSize, QLineEdit *txtMinFont, const QRadioButton *rdoSameSize, QObject *parent)
+    TSizeEdit *txtFontSize, TSizeEdit *txtMinFont, const QRadioButton *rdoSameSize, QObject *parent)
     : QObject(parent)
     , FFontSize(txtFontSize)
     , FMinFont(txtMinFont)
     , FSameSize(rdoSameSize)
 {
-    FFontSize->installEventFilter(this);
-    FMinFont->installEventFilter(this);
+    FFontSize->setPair(this);
+    FMinFont->setPair(this);
 }
 
 TSizeMode TSizeBoxes::mode() const
@@ -49,22 +49,20 @@ void TSizeBoxes::write(const TSizeTexts &texts)
         FMinFont->setText(texts.minFont);
 }
 
-bool TSizeBoxes::eventFilter(QObject *watched, QEvent *event)
+bool TSizeBoxes::txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event)
 {
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (!box || (box != FFontSize && box != FMinFont))
-        return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        bool consumed = false;
-        runReported([&] { consumed = txtFontSizeKeyPress(box, static_cast<QKeyEvent *>(event)); });
-        return consumed;
-    }
-    if (event->type() == QEvent::FocusOut && !runReported([&] { txtFontSizeExit(box); }))
-        releaseButtonsPressedMeanwhile(box->window());
-    return false;
+    bool refused = false;
+    runReported([&] { refused = refusesKey(sender, event); });
+    return refused;
 }
 
-bool TSizeBoxes::txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event)
+void TSizeBoxes::txtFontSizeExit(QLineEdit *sender)
+{
+    if (!runReported([&] { correctOnExit(sender); }))
+        releaseButtonsPressedMeanwhile(sender->window());
+}
+
+bool TSizeBoxes::refusesKey(QLineEdit *sender, QKeyEvent *event)
 {
     // Enter and Esc are the window's dialog keys, and keys that type nothing
     // are the box's own; neither is judged.
@@ -86,7 +84,7 @@ bool TSizeBoxes::txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event)
     return TNumericKeyFilter(beep).keyPress(sender, event, limits);
 }
 
-void TSizeBoxes::txtFontSizeExit(QLineEdit *sender)
+void TSizeBoxes::correctOnExit(QLineEdit *sender)
 {
     // Only a move of the focus inside the window leaves the box; the window
     // losing the focus (another program, a message box) leaves the box the

@@ -3,7 +3,7 @@
 // one. The rules themselves are functions of the boxes' texts
 // (entry/sizerules.h); this class reads the boxes and the size mode, applies
 // a rule and writes the boxes back, and shows a failed reading in the error
-// box.
+// box. The boxes' events reach it through the boxes themselves (TSizeEdit).
 #pragma once
 
 #include "sizerules.h"
@@ -16,15 +16,23 @@ class QRadioButton;
 
 namespace zindle {
 
+class TSizeEdit;
+
 class TSizeBoxes final : public QObject
 {
     Q_OBJECT
 
 public:
-    // Watches both boxes from now on; sameSize is the option button of
+    // Serves both boxes from now on; rdoSameSize is the option button of
     // same-size mode, whose group always has one button checked.
-    TSizeBoxes(QLineEdit *txtFontSize, QLineEdit *txtMinFont, const QRadioButton *rdoSameSize,
+    TSizeBoxes(TSizeEdit *txtFontSize, TSizeEdit *txtMinFont, const QRadioButton *rdoSameSize,
         QObject *parent);
+
+    // The two handlers that both boxes share. Each shows a failed reading in
+    // the error box. The key press returns true when the key must go no
+    // further.
+    bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
+    void txtFontSizeExit(QLineEdit *sender);
 
     TSizeMode mode() const;
     TSizeBox boxOf(const QObject *box) const;
@@ -45,17 +53,14 @@ public:
         write(changed);
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    bool txtFontSizeKeyPress(QLineEdit *sender, QKeyEvent *event);
-    void txtFontSizeExit(QLineEdit *sender);
+    bool refusesKey(QLineEdit *sender, QKeyEvent *event);
+    void correctOnExit(QLineEdit *sender);
     void write(const TSizeTexts &texts);
     void releaseButtonsPressedMeanwhile(QWidget *window);
 
-    QLineEdit *FFontSize;
-    QLineEdit *FMinFont;
+    TSizeEdit *FFontSize;
+    TSizeEdit *FMinFont;
     const QRadioButton *FSameSize;
 };
 

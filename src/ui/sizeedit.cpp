@@ -1,7 +1,10 @@
 #include "sizeedit.h"
 
+#include "sizeboxes.h"
+
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace zindle {
@@ -14,6 +17,21 @@ TSizeEdit::TSizeEdit(QWidget *parent)
     setAcceptDrops(false);
 }
 
+void TSizeEdit::setPair(TSizeBoxes *pair)
+{
+    FPair = pair;
+}
+
+void TSizeEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (FPair && FPair->txtFontSizeKeyPress(this, event)) {
+        // Dropped here, so that the window does not take it either.
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TSizeEdit::focusInEvent(QFocusEvent *event)
 {
     // QLineEdit selects its whole text when Tab brings the focus in.
@@ -22,6 +40,15 @@ void TSizeEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (!hadSelection && hasSelectedText())
         setCursorPosition(caret);
+}
+
+// The exit rule goes first; QLineEdit's own handling of the exit (the
+// selection dropped, editingFinished) then finds the corrected text.
+void TSizeEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (FPair)
+        FPair->txtFontSizeExit(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 // The middle button pastes the primary selection on release; neither half of

@@ -1,6 +1,6 @@
 // The size mode switch and the spin buttons of the main window. The size
-// boxes' own keys and exit rule are TSizeBoxes's; the rules themselves live
-// in entry/sizerules.h.
+// boxes' own keys and exit rule are served by the boxes (sizeedit.h) through
+// TSizeBoxes; the rules themselves live in entry/sizerules.h.
 #include "sizeboxes.h"
 #include "sizelayout.h"
 #include "spinbutton.h"

@@ -229,7 +229,7 @@ TEST_F(DocumentExport, RtfAndHtmlAreTheClipboardFormsOfTheWholeText)
 TEST_F(DocumentExport, LeavesControlCharactersOutOfEveryWrittenForm)
 {
     QString text = u"a"_s;
-    for (const char16_t control : { 0x00, 0x01, 0x08, 0x1B, 0x1F })
+    for (const char16_t control : { u'\x00', u'\x01', u'\x08', u'\x1B', u'\x1F' })
         text += QChar(control) + u"b"_s;
     document = styledDocument({ { text + u"\tc"_s, u"DejaVu Sans"_s, 12 } });
     const QString written = u"abbbbb\tc"_s;

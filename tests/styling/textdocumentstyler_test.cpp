@@ -88,7 +88,8 @@ TEST_P(TextDocumentStylerTest, StylesTheDocumentInAsFewChangesAsTheStepsAllow)
         EXPECT_EQ(undoCommands.count(), GetParam().undoSteps) << "before the view goes";
     }
     for (int position = 0; position < 3; ++position)
-        EXPECT_EQ(styleAt(document, position), GetParam().styles[position]) << position;
+        EXPECT_EQ(styleAt(document, position), GetParam().styles[std::size_t(position)])
+            << position;
 }
 
 const StylerStepsRow kStepsRows[] = {
@@ -200,7 +201,7 @@ TEST_P(TextDocumentStylerKeepsTest, RunKeepsWhatElseACharacterCarries)
 
 const KeptPropertyRow kKeptRows[] = {
     { "Bold", QTextFormat::FontWeight, QVariant(int(QFont::Bold)) },
-    { "FamilyOfTheOlderKind", QTextFormat::FontFamily, QVariant(u"DejaVu Sans"_s) },
+    { "FamilyOfTheOlderKind", QTextFormat::OldFontFamily, QVariant(u"DejaVu Sans"_s) },
     { "Colour", QTextFormat::ForegroundBrush, QVariant(QBrush(Qt::red)) },
 };
 
