@@ -10,7 +10,7 @@ build=${1:-build/release}
 shift || true
 launcher=()
 if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake --preset release -B "$build" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build" --parallel 2

@@ -25,64 +25,65 @@ cache=$(ccache -k cache_dir 2>/dev/null || echo "$root/ccache")
 log() { printf '=== %s %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 
 case ${1:-} in
-  --print-root) echo "$root"; exit 0 ;;
-  --check) [ -e "$stamp" ]; exit ;;
+    --print-root) echo "$root"; exit 0 ;;
+    --check) [ -e "$stamp" ]; exit ;;
 esac
 
 [ "$(id -u)" -eq 0 ] || { echo "The Debian 13 stage runs as root (debootstrap, chroot)." >&2; exit 1; }
 
 make_system() {
-  [ -e "$stamp" ] && return
-  command -v debootstrap >/dev/null || {
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-  }
-  local t0=$SECONDS
-  rm -rf "$system"
-  mkdir -p "$root"
-  log "making a Debian 13 system in $system"
-  debootstrap --variant=minbase --include=ccache trixie "$system" "$mirror" >"$root/debootstrap.log" 2>&1 \
-    || { tail -20 "$root/debootstrap.log" >&2; exit 1; }
-  printf 'deb %s trixie main\ndeb %s trixie-updates main\n' "$mirror" "$mirror" \
-    >"$system/etc/apt/sources.list"
-  echo "system: $((SECONDS - t0)) s" >>"$root/times.txt"
-  touch "$stamp"
+    [ -e "$stamp" ] && return
+    command -v debootstrap >/dev/null || {
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+    }
+    local t0=$SECONDS
+    rm -rf "$system"
+    mkdir -p "$root"
+    log "making a Debian 13 system in $system"
+    debootstrap --variant=minbase --include=ccache trixie "$system" "$mirror" >"$root/debootstrap.log" 2>&1 \
+        || { tail -20 "$root/debootstrap.log" >&2; exit 1; }
+    printf 'deb %s trixie main\ndeb %s trixie-updates main\n' "$mirror" "$mirror" \
+        >"$system/etc/apt/sources.list"
+    echo "system: $((SECONDS - t0)) s" >>"$root/times.txt"
+    touch "$stamp"
 }
 
 mounted=()
 unmount_all() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount -l "${mounted[$i]}" 2>/dev/null || true
-  done
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount -l "${mounted[$i]}" 2>/dev/null || true
+    done
 }
 trap unmount_all EXIT
 
-mount_into_system() { # options source target
-  mkdir -p "$3"
-  # shellcheck disable=SC2086 # the options are words of their own
-  mount $1 "$2" "$3"
-  mounted+=("$3")
+mount_into_system() { # source target mount's options...
+    local source=$1 target=$2
+    shift 2
+    mkdir -p "$target"
+    mount "$@" "$source" "$target"
+    mounted+=("$target")
 }
 
 enter_system() {
-  mount_into_system "-t proc" proc "$system/proc"
-  mount_into_system "-t sysfs" sysfs "$system/sys"
-  mount_into_system "--rbind" /dev "$system/dev"
-  mount_into_system "-t tmpfs" tmpfs "$system/tmp"
-  mount_into_system "-t tmpfs" tmpfs "$system/run"
-  mount_into_system "--bind" "$repo" "$system$inside"
-  # The compiler differs from the host's, so its entries stay apart from the
-  # host's in one shared cache.
-  mkdir -p "$cache"
-  mount_into_system "--bind" "$cache" "$system/root/.cache/ccache"
-  cp /etc/resolv.conf "$system/etc/resolv.conf"
+    mount_into_system proc "$system/proc" -t proc
+    mount_into_system sysfs "$system/sys" -t sysfs
+    mount_into_system /dev "$system/dev" --rbind
+    mount_into_system tmpfs "$system/tmp" -t tmpfs
+    mount_into_system tmpfs "$system/run" -t tmpfs
+    mount_into_system "$repo" "$system$inside" --bind
+    # The compiler differs from the host's, so its entries stay apart from the
+    # host's in one shared cache.
+    mkdir -p "$cache"
+    mount_into_system "$cache" "$system/root/.cache/ccache" --bind
+    cp /etc/resolv.conf "$system/etc/resolv.conf"
 }
 
 in_system() {
-  chroot "$system" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM=dumb CI="${CI:-}" CCACHE_DIR=/root/.cache/ccache CCACHE_BASEDIR=$inside \
-    CCACHE_NOHASHDIR=true CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+    chroot "$system" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM=dumb CI="${CI:-}" CCACHE_DIR=/root/.cache/ccache CCACHE_BASEDIR=$inside \
+        CCACHE_NOHASHDIR=true CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
 }
 
 make_system
@@ -95,5 +96,5 @@ in_system bash -c "command -v ccache >/dev/null || DEBIAN_FRONTEND=noninteractiv
 in_system bash -c "cd $inside && scripts/setup-deps.sh"
 log "building and testing the dev preset"
 in_system bash -c "cd $inside && export QT_QPA_PLATFORM=offscreen \
-  && cmake --preset debian13 >/dev/null && cmake --build --preset debian13 && ctest --preset debian13"
+    && cmake --preset debian13 >/dev/null && cmake --build --preset debian13 && ctest --preset debian13"
 echo "Debian 13 stage: $((SECONDS - start)) s"

@@ -16,7 +16,7 @@ triplet=x86_64-w64-mingw32
 
 # Where the libraries come from, in the order they are looked for.
 search=("$root/prefix/bin" "$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.dll)")"
-  "/usr/$triplet/lib")
+    "/usr/$triplet/lib")
 # The plugins Qt loads at run time, which no import names.
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 
@@ -24,36 +24,36 @@ rm -rf "$dest"
 mkdir -p "$dest"
 queue=()
 for program in zindle.exe zindle-style.exe; do
-  cp "$build/bin/$program" "$dest/"
-  queue+=("$dest/$program")
+    cp "$build/bin/$program" "$dest/"
+    queue+=("$dest/$program")
 done
 for plugin in "${plugins[@]}"; do
-  mkdir -p "$dest/$(dirname "$plugin")"
-  cp "$root/prefix/plugins/$plugin" "$dest/$plugin"
-  queue+=("$dest/$plugin")
+    mkdir -p "$dest/$(dirname "$plugin")"
+    cp "$root/prefix/plugins/$plugin" "$dest/$plugin"
+    queue+=("$dest/$plugin")
 done
 
 # A library that none of the folders has is the system's own (KERNEL32.dll ...).
 find_library() {
-  local dir
-  for dir in "${search[@]}"; do
-    [ -e "$dir/$1" ] && { echo "$dir/$1"; return; }
-  done
-  return 0
+    local dir
+    for dir in "${search[@]}"; do
+        [ -e "$dir/$1" ] && { echo "$dir/$1"; return; }
+    done
+    return 0
 }
 declare -A seen=()
 while [ ${#queue[@]} -gt 0 ]; do
-  file=${queue[0]}
-  queue=("${queue[@]:1}")
-  while read -r name; do
-    key=${name,,}
-    [ -n "${seen[$key]:-}" ] && continue
-    seen[$key]=1
-    library=$(find_library "$name")
-    [ -n "$library" ] || continue
-    cp "$library" "$dest/"
-    queue+=("$dest/$name")
-  done < <($triplet-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    while read -r name; do
+        key=${name,,}
+        [ -n "${seen[$key]:-}" ] && continue
+        seen[$key]=1
+        library=$(find_library "$name")
+        [ -n "$library" ] || continue
+        cp "$library" "$dest/"
+        queue+=("$dest/$name")
+    done < <($triplet-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
 done
 
 find "$dest" -type f \( -name '*.exe' -o -name '*.dll' \) -exec $triplet-strip --strip-unneeded {} +

@@ -11,8 +11,8 @@ cd "$(dirname "$0")/../.."
 
 scripts/windows/toolchain.sh
 if command -v ccache >/dev/null; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
-  export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+    export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
 fi
 build=build/windows
 [ -e "$build/CMakeCache.txt" ] || cmake --preset windows >/dev/null
@@ -26,30 +26,30 @@ scripts/windows/deploy.sh "$build" "$deployed" >"$stage/files.txt"
 
 # The install and uninstall steps, one per deployed file.
 {
-  # Nothing is put anywhere before the first SetOutPath, the top folder's too.
-  previous=none
-  while read -r file; do
-    folder=$(dirname "$file")
-    [ "$folder" = . ] && folder= || folder=\\${folder//\//\\}
-    if [ "$folder" != "$previous" ]; then
-      echo "  SetOutPath \"\$INSTDIR$folder\""
-      previous=$folder
-    fi
-    echo "  File \"$(realpath "$deployed/$file")\""
-  done <"$stage/files.txt"
-  echo "  SetOutPath \"\$INSTDIR\""
+    # Nothing is put anywhere before the first SetOutPath, the top folder's too.
+    previous=none
+    while read -r file; do
+        folder=$(dirname "$file")
+        [ "$folder" = . ] && folder= || folder=\\${folder//\//\\}
+        if [ "$folder" != "$previous" ]; then
+            echo "  SetOutPath \"\$INSTDIR$folder\""
+            previous=$folder
+        fi
+        echo "  File \"$(realpath "$deployed/$file")\""
+    done <"$stage/files.txt"
+    echo "  SetOutPath \"\$INSTDIR\""
 } >"$stage/files.txt.install.nsh"
 {
-  while read -r file; do echo "  Delete \"\$INSTDIR\\${file//\//\\}\""; done <"$stage/files.txt"
-  # Sub-folders, deepest first.
-  sed -n 's|/[^/]*$||p' "$stage/files.txt" | sort -ru | while read -r folder; do
-    echo "  RMDir \"\$INSTDIR\\${folder//\//\\}\""
-  done
+    while read -r file; do echo "  Delete \"\$INSTDIR\\${file//\//\\}\""; done <"$stage/files.txt"
+    # Sub-folders, deepest first.
+    sed -n 's|/[^/]*$||p' "$stage/files.txt" | sort -ru | while read -r folder; do
+        echo "  RMDir \"\$INSTDIR\\${folder//\//\\}\""
+    done
 } >"$stage/files.txt.uninstall.nsh"
 
 setup=$build/zindle-$version-x64-setup.exe
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES="$(realpath "$stage/files.txt")" \
-  -DOUTFILE="$(realpath -m "$setup")" scripts/windows/zindle.nsi
+    -DOUTFILE="$(realpath -m "$setup")" scripts/windows/zindle.nsi
 
 portable=$build/zindle-$version-x64-portable.zip
 rm -f "$portable"

@@ -49,7 +49,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 bus_pid=$!
 wait_for 20 test -s "$work/bus" || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 # The accessibility bus, which registers itself on the session bus and the
 # X display; its registry comes up on demand.

@@ -19,7 +19,7 @@ echo "before" | xclip -selection clipboard -i
 wait_for 10 bash -c "xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx UTF8_STRING" ||
     fail "the clipboard did not take the text put there first"
 
-xdotool mousemove --sync --window "$window" 450 60 click 1
+click_editor
 xdotool key ctrl+a ctrl+shift+c
 
 offers_png() { xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'image/png'; }

@@ -14,7 +14,7 @@ start_zindle "$program"
 xdotool windowfocus --sync "$window"
 
 target="$work/exported text.pdf"
-xdotool mousemove --sync --window "$window" 450 60 click 1
+click_editor
 xdotool key ctrl+s
 dialog=$(find_window 30 '^Export$') ||
     fail "no save dialog titled Export appeared"

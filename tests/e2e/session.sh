@@ -1,10 +1,14 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests (sourced): a scratch folder, an Xvfb of the
 # test's own, and the real program started from a copy in that folder, so
 # whatever it writes beside itself (its settings file) never lands in the
 # source or build tree.
 #   start_xvfb; start_zindle <path to the built zindle>; ... ; close_zindle
+# Controls are clicked where their forms put them (form_point, click_at).
 
 work=$(mktemp -d)
+forms=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src" && pwd)
+zindle_form=$forms/ui/zindle.ui
 xvfb_pid=
 app_pid=
 window=
@@ -13,8 +17,8 @@ window=
 # they end before the program and the X server do.
 cleanup() {
     if declare -F end_own_processes >/dev/null; then end_own_processes || true; fi
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -56,6 +60,45 @@ find_window() {
     done
 }
 
+# form_rect <form.ui> <widget> <x|y|width|height>: prints one value of the
+# widget's geometry in its form, relative to the widget holding it.
+form_rect() {
+    xmllint --xpath "string(//widget[@name='$2']/property[@name='geometry']/rect/$3)" "$1"
+}
+
+# form_point <form.ui> <widget> [<per cent across> <per cent down>]: prints
+# "x y", a point of the widget (its centre unless told) in the coordinates of
+# its window, whose geometry is the form's own: the geometries of the widget
+# and of every widget holding it, up to the form, add up. Where the program
+# moves a widget at run time, the caller adds the difference.
+form_point() {
+    local form=$1 name=$2 across=${3:-50} down=${4:-50} rects x y width height
+    rects="//widget[@name='$name']/ancestor-or-self::widget[ancestor::widget]"
+    rects+="/property[@name='geometry']/rect"
+    width=$(form_rect "$form" "$name" width)
+    height=$(form_rect "$form" "$name" height)
+    if [ -z "$width" ] || [ -z "$height" ]; then
+        echo "$form has no widget $name with a geometry" >&2
+        return 1
+    fi
+    x=$(xmllint --xpath "sum($rects/x)" "$form")
+    y=$(xmllint --xpath "sum($rects/y)" "$form")
+    echo "$((x + width * across / 100)) $((y + height * down / 100))"
+}
+
+# click_at <window> <"x y" in the window> [<button>]: moves the pointer there
+# and clicks (the left button unless told).
+click_at() {
+    local x y
+    read -r x y <<<"$2"
+    xdotool mousemove --sync --window "$1" "$x" "$y" click "${3:-1}"
+}
+
+# Clicks the main window's editor, in its upper left quarter: while a run is
+# under way the progress group stands in the editor's place, and shows
+# nothing there that a click would press.
+click_editor() { click_at "$window" "$(form_point "$zindle_form" rteText 25 25)"; }
+
 # Xvfb picks a free display itself and writes its number to the given fd.
 # Under parallel tests another X server can take or leave a display while
 # this one claims it, so the display counts only once a client has spoken to
@@ -69,7 +112,8 @@ start_xvfb() {
             3>"$work/display" 2>>"$work/xvfb.log" &
         xvfb_pid=$!
         if wait_for 20 test -s "$work/display"; then
-            export DISPLAY=":$(head -n1 "$work/display")"
+            DISPLAY=":$(head -n1 "$work/display")"
+            export DISPLAY
             wait_for 10 xdpyinfo >/dev/null 2>&1 && return 0
         fi
         kill "$xvfb_pid" 2>/dev/null || true

@@ -37,10 +37,7 @@ INI
 start_zindle "$program"
 xdotool windowfocus --sync "$window"
 
-# Window coordinates of the controls: the editor's upper left part (where
-# the progress group shows nothing while a run is under way) and "Update".
-click_editor() { xdotool mousemove --sync --window "$window" 450 60 click 1; }
-click_update() { xdotool mousemove --sync --window "$window" 747 271 click 1; }
+click_update() { click_at "$window" "$(form_point "$zindle_form" cmdRedo)"; }
 
 # Replace the editor's greeting with the text, then press Update.
 click_editor

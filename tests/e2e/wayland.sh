@@ -18,7 +18,7 @@ source "$(dirname "$0")/session.sh"
 
 weston_pid=
 end_own_processes() {
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+    if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi
 }
 
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -60,8 +60,9 @@ grep -q 'xdg_toplevel@[0-9]*\.set_title("Zindle!!")' "$work/zindle.log" ||
     fail "the window is not titled Zindle!!"
 min=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9]*, [0-9]*)' "$work/zindle.log" | tail -n1 | grep -o '([^)]*)')
 max=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9]*, [0-9]*)' "$work/zindle.log" | tail -n1 | grep -o '([^)]*)')
-[ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != "(0, 0)" ] ||
+if [ -z "$min" ] || [ "$min" != "$max" ] || [ "$min" = "(0, 0)" ]; then
     fail "the window is not of a fixed size (min $min, max $max)"
+fi
 # Anything but the protocol log is a warning the program printed.
 warnings=$(grep -v '^\[ *[0-9.]*\] ' "$work/zindle.log" || true)
 [ -z "$warnings" ] || fail "the program printed: $warnings"

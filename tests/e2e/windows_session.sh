@@ -30,31 +30,31 @@ app=$work/app
 cp "$build/bin/MAPI32.DLL" "$app/"
 # One size, cycle order, case left alone, no font chosen yet.
 printf '[SelectedFonts]\r\nnumfonts=0\r\n\r\n[ZoroDad]\r\nFontSize=%s\r\nMinFontSize=%s\r\nSizeType=0\r\nCaseType=3\r\nCycleType=0\r\n' \
-  "$points" "$points" >"$app/ZoroDad.ini"
+    "$points" "$points" >"$app/ZoroDad.ini"
 "$wine_run" --desktop --prepare
 
 started=$(date +%s%N)
 (cd "$app" && exec "$wine_run" --desktop ./zindle.exe >"$work/zindle.log" 2>&1) &
 app_pid=$!
 window=$(find_window 180 '^Zindle!!$') ||
-  fail "no window titled Zindle!! appeared"
-echo "start-up under Wine: $(((($(date +%s%N) - started) / 1000000))) ms"
+    fail "no window titled Zindle!! appeared"
+echo "start-up under Wine: $((($(date +%s%N) - started) / 1000000)) ms"
 xdotool windowfocus --sync "$window"
 
-# Window coordinates of the controls, as designed.
-click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; }
-click_all_fonts() { click 90 60; }
-click_move_right() { click 201 151; }
-click_editor() { click 450 60; }
-click_update() { click 747 271; }
-click_about() { click 747 318; }
+# The controls, clicked where the form puts them (click_editor comes with
+# session.sh).
+click() { click_at "$window" "$(form_point "$zindle_form" "$1")"; }
+click_all_fonts() { click lstAllFonts; }
+click_move_right() { click spdRight; }
+click_update() { click cmdRedo; }
+click_about() { click cmdAbout; }
 
 # The system list finds a family by its typed name; ">>" moves it over.
 for font in "${fonts[@]}"; do
-  click_all_fonts
-  sleep 1 # the list's type-ahead starts anew after a pause
-  xdotool type --delay 20 "$font"
-  click_move_right
+    click_all_fonts
+    sleep 1 # the list's type-ahead starts anew after a pause
+    xdotool type --delay 20 "$font"
+    click_move_right
 done
 
 click_editor
@@ -63,9 +63,9 @@ xdotool type --delay 15 "$text"
 click_update
 
 copied_html() {
-  click_editor
-  xdotool key ctrl+a ctrl+c
-  xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/html'
+    click_editor
+    xdotool key ctrl+a ctrl+c
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/html'
 }
 wait_for 120 copied_html || fail "the styled text never reached the clipboard"
 xclip -selection clipboard -o -t TARGETS >"$work/targets.log"
@@ -77,35 +77,36 @@ plain=$(xclip -selection clipboard -o -t UTF8_STRING)
 
 html_windows_path="Z:${work//\//\\}\\copied.html"
 "$wine_run" "$checker" "$html_windows_path" "$text" "$points" "${fonts[@]}" >"$work/check.log" 2>&1 ||
-  fail "the copied HTML does not carry the cycle's fonts at $points points"
+    fail "the copied HTML does not carry the cycle's fonts at $points points"
 for font in "${fonts[@]}"; do
-  grep -q "$font" "$work/copied.rtf" || fail "the RTF names no $font"
+    grep -q "$font" "$work/copied.rtf" || fail "the RTF names no $font"
 done
 grep -q "\\\\fs$((points * 2))" "$work/copied.rtf" || fail "the RTF has no ${points}-point text"
 
 # About, then its e-mail link: the wait window, and the request reaches the stub.
 click_about
 about=$(find_window 60 '^About$') ||
-  fail "the About dialog did not appear"
-xdotool mousemove --sync --window "$about" 110 132 click 1
+    fail "the About dialog did not appear"
+# The link near its left end: the label shrinks to its text at run time.
+click_at "$about" "$(form_point "$forms/about/aboutdia.ui" lblEmail 10 50)"
 wait_for 60 test -s "$app/mapi-stub.log" || fail "MAPISendMail was not called"
 for field in "flFlags=9" "lhSession=0" "ulUIParam=(set)" "message.lpszSubject=Zindle" \
-  "message.nRecipCount=1" "recips[0].ulRecipClass=1" "recips[0].lpszAddress=hello@zindle.app" \
-  "recips[0].lpszName=hello@zindle.app" "message.lpOriginator=(null)" "message.nFileCount=0"; do
-  grep -qxF "$field" "$app/mapi-stub.log" || fail "the mail request lacks $field"
+    "message.nRecipCount=1" "recips[0].ulRecipClass=1" "recips[0].lpszAddress=hello@zindle.app" \
+    "recips[0].lpszName=hello@zindle.app" "message.lpOriginator=(null)" "message.nFileCount=0"; do
+    grep -qxF "$field" "$app/mapi-stub.log" || fail "the mail request lacks $field"
 done
 xdotool windowfocus --sync "$about" key Escape
 wait_for 30 bash -c "! xdotool search --onlyvisible --name '^About$' >/dev/null" ||
-  fail "the About dialog did not close"
+    fail "the About dialog did not close"
 
 # Esc closes the program, which writes its settings beside itself. Under load
 # Wine may still be handing the focus back from the About dialog and drop the
 # key, so it is pressed again while the program lives, for at most a minute.
-for _ in $(seq 12); do
-  xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
-  wait_for 5 bash -c "! kill -0 $app_pid 2>/dev/null" && break
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Esc"
+esc_ends_program() {
+    xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
+    wait_for 5 bash -c "! kill -0 $app_pid 2>/dev/null"
+}
+wait_for 60 esc_ends_program || fail "the program did not end after Esc"
 app_pid=
 tr -d '\r' <"$app/ZoroDad.ini" >"$work/settings.log"
 grep -qx "fntName0=${fonts[0]}" "$work/settings.log" || fail "ZoroDad.ini lacks ${fonts[0]}"

@@ -35,7 +35,7 @@ wine reg query "$key" /v UninstallString >"$work/key.log" 2>&1 || fail "no Unins
 (cd "$installed" && exec wine ./zindle.exe >"$work/zindle.log" 2>&1) &
 app_pid=$!
 window=$(find_window 180 '^Zindle!!$') ||
-  fail "the installed program showed no window"
+    fail "the installed program showed no window"
 xdotool windowfocus --sync "$window" key Escape
 wait_for 60 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "the installed program did not end after Esc"
 app_pid=

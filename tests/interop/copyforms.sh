@@ -97,15 +97,17 @@ status=0
 checks=("odt $work/rtf/copied.odt" "odt $work/html/copied.odt --strong-only" "dom $work/dom.html")
 for check in "${checks[@]}"; do
     read -r mode file option <<<"$check"
+    options=()
+    [ -z "$option" ] || options=("$option")
     echo "== $mode ${file#"$work/"} $option"
-    "$checker" "$mode" "$work/expected.json" "$file" $option >"$work/check.log" 2>&1 &&
+    "$checker" "$mode" "$work/expected.json" "$file" "${options[@]}" >"$work/check.log" 2>&1 &&
         result=0 || result=$?
     cat "$work/check.log"
     [ "$result" -eq 0 ] || status=1
     wrongs=("é")
     [ -n "$option" ] || wrongs+=("😀" " ")
     for wrong in "${wrongs[@]}"; do
-        "$checker" "$mode" "$work/expected.json" "$file" $option --mutate "$wrong" >/dev/null 2>&1 &&
+        "$checker" "$mode" "$work/expected.json" "$file" "${options[@]}" --mutate "$wrong" >/dev/null 2>&1 &&
             result=0 || result=$?
         [ "$result" -eq 1 ] || fail "the check of $file accepted a wrongly styled '$wrong' ($result)"
     done
