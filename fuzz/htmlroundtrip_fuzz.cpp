@@ -11,8 +11,9 @@
 // marks (U+FFFC, U+FDD0, U+FDD1, NUL) and the other C0 controls but the tab,
 // which no output carries; a text holding a character longer than
 // kMaxCharacterCodePoints is not judged, as the paste cuts it by design.
-// The non-characters U+FFFE and U+FFFF are written as U+FFFD, as every
-// written form holds them (writtentext.h), and come back so.
+// The non-characters U+FFFE and U+FFFF, in the text and in a family's name,
+// are written as U+FFFD, as every written form holds them (writtentext.h),
+// and come back so.
 #include "fuzzcheck.h"
 #include "htmlwriter.h"
 #include "pastedcharacters.h"
@@ -180,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const TStyledRun *source = copied.runs.at(std::size_t(i));
             if (!source)
                 continue;
-            fuzz::require(run.format.families == QStringList { source->family }
+            fuzz::require(run.format.families == QStringList { writtenText(source->family) }
                     && run.format.points == source->points,
                 "every character's family and size come back",
                 u"character %1 (%2): %3 at %4 pt instead of %5 at %6 pt\nfrom\n"_s.arg(i)
