@@ -27,6 +27,7 @@
 // shared with other work inflates less than ms.
 // "zindle-paste-bench KIND..." runs only the kinds named ("styled" for the
 // edits of a styled text).
+#include "benchfonts.h"
 #include "benchtext.h"
 #include "enabledwatch.h"
 #include "fontlistbox.h"
@@ -269,25 +270,6 @@ void printPastes(QTextEdit &editor, const THtmlKind &kind)
     }
 }
 
-// Eight installed families, DejaVu first, moved into the selected list as a
-// user would.
-void selectFonts(const QWidget &window)
-{
-    auto *all = window.findChild<TFontListBox *>(u"lstAllFonts"_s);
-    all->clearSelection();
-    int selected = 0;
-    for (const bool dejaVu : { true, false }) {
-        for (int row = 0; row < all->count() && selected < 8; ++row) {
-            QListWidgetItem *item = all->item(row);
-            if (item->isSelected() || item->text().startsWith(u"DejaVu"_s) != dejaVu)
-                continue;
-            item->setSelected(true);
-            ++selected;
-        }
-    }
-    QTest::mouseClick(window.findChild<QToolButton *>(u"spdRight"_s), Qt::LeftButton);
-}
-
 // The text styled by a click on "Update", once the run has ended and the
 // editor has laid it out.
 void styleText(QWidget &window, QTextEdit &editor, const QString &text)
@@ -321,7 +303,7 @@ void printEdit(QTextEdit &editor, const char *name, qsizetype n, const std::func
 
 void printStyledEdits(QWidget &window, QTextEdit &editor)
 {
-    selectFonts(window);
+    selectBenchFonts(window);
     editor.setFocus();
     const auto key = [&editor](QKeySequence::StandardKey standard) {
         return [&editor, standard] { QTest::keySequence(&editor, QKeySequence(standard)); };

@@ -1,5 +1,6 @@
 #include "windowbench.h"
 
+#include "benchfonts.h"
 #include "benchtext.h"
 #include "enabledwatch.h"
 #include "fontlistbox.h"
@@ -36,25 +37,6 @@ namespace {
 template<typename T> T *control(const QWidget &window, const char16_t *name)
 {
     return window.findChild<T *>(QString::fromUtf16(name));
-}
-
-// Eight installed families, DejaVu first, moved into the selected list by
-// ">>" as a user would.
-void selectBenchFonts(const QWidget &window)
-{
-    auto *all = control<TFontListBox>(window, u"lstAllFonts");
-    all->clearSelection();
-    int selected = 0;
-    for (const bool dejaVu : { true, false }) {
-        for (int row = 0; row < all->count() && selected < 8; ++row) {
-            QListWidgetItem *item = all->item(row);
-            if (item->isSelected() || item->text().startsWith(u"DejaVu"_s) != dejaVu)
-                continue;
-            item->setSelected(true);
-            ++selected;
-        }
-    }
-    QTest::mouseClick(control<QToolButton>(window, u"spdRight"), Qt::LeftButton);
 }
 
 // Takes the window back to idle and has the editor painted, as a user
